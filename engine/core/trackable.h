@@ -30,6 +30,7 @@ private:
 template <typename T>
 class Ref {
 public:
+    using element_type = T;
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* object) { Reset(object); }
@@ -76,6 +77,11 @@ public:
         }
         auto token = _token.lock();
         return token && token->object != nullptr;
+    }
+    /// Whether this watch follows the object behind `token`.
+    [[nodiscard]] bool Is(const Trackable::Token* token) const {
+        auto mine = _token.lock();
+        return mine && mine.get() == token;
     }
 
 private:
