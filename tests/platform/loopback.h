@@ -80,6 +80,8 @@ public:
             }
             response.set_content(it->second, "application/json");
         });
+        // One request per connection: a client's idle kept-alive connection would hold up Stop().
+        _server.set_keep_alive_max_count(1);
         _port = _server.bind_to_any_port("127.0.0.1");
         _thread = std::thread([this] { _server.listen_after_bind(); });
         // Stopping a server that has not begun to listen would leave it listening for ever.
