@@ -6,22 +6,25 @@
 
 namespace tj {
 
-PlatformServices::PlatformServices(const Settings& settings, const std::optional<std::filesystem::path>& dataFolder,
-                                   MainQueue& queue)
+PlatformServices::PlatformServices(const Settings& settings,
+                                   const std::optional<std::filesystem::path>& dataFolder, MainQueue& queue)
     : _dataPath(DataFolder::Prepare(dataFolder)),
       _lock(_dataPath),
       _plainStore(PreferenceStore::Open(_dataPath / kPlainStoreFile, PreferenceStore::Kind::Plain)),
       _saveStore(PreferenceStore::Open(_dataPath / kSaveStoreFile, PreferenceStore::Kind::Obfuscated,
                                        settings.Text("storage.obfuscationKey"))),
       _http(std::make_unique<HttpClient>(
-          queue, ReadServiceMode(settings, "net.mode", {ServiceMode::Normal, ServiceMode::Fail, ServiceMode::Stall}))),
-      _reachability(std::make_unique<Reachability>(*_http, settings.Text("net.probeAddress"),
-                                                   std::chrono::milliseconds(settings.Int("net.probeTimeoutMs")))),
+          queue, ReadServiceMode(settings, "net.mode",
+                                 {ServiceMode::Normal, ServiceMode::Fail, ServiceMode::Stall}))),
+      _reachability(
+          std::make_unique<Reachability>(*_http, settings.Text("net.probeAddress"),
+                                         std::chrono::milliseconds(settings.Int("net.probeTimeoutMs")))),
       _remoteConfig(std::make_unique<LocalRemoteConfig>(
           queue, *_http, _plainStore,
           LocalRemoteConfig::Options{
               settings.Text("remote.source"),
-              ReadServiceMode(settings, "remote.mode", {ServiceMode::Normal, ServiceMode::Fail, ServiceMode::Stall}),
+              ReadServiceMode(settings, "remote.mode",
+                              {ServiceMode::Normal, ServiceMode::Fail, ServiceMode::Stall}),
               std::chrono::milliseconds(settings.Int("remote.timeoutMs"))})),
       _device(_plainStore, settings.Text("device.language")),
       _links(settings.Text("device.linkOpener")),

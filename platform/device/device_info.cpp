@@ -74,13 +74,13 @@ DeviceInfo::DeviceInfo(PreferenceStore& plainStore, std::string_view language)
     uname(&system);
     const std::string vendor = FirstLine("/sys/devices/virtual/dmi/id/sys_vendor");
     const std::string product = FirstLine("/sys/devices/virtual/dmi/id/product_name");
-    _model = vendor.empty() && product.empty() ? std::string(system.machine) + " computer"
+    _model = vendor.empty() && product.empty()               ? std::string(system.machine) + " computer"
              : vendor.empty() || product.starts_with(vendor) ? product
-             : product.empty()                             ? vendor
-                                                           : vendor + " " + product;
+             : product.empty()                               ? vendor
+                                                             : vendor + " " + product;
     std::string distribution = Field("/etc/os-release", "PRETTY_NAME", '=');
-    _operatingSystem = (distribution.empty() ? "" : distribution + ", ") + system.sysname + " " + system.release +
-                       " " + system.machine;
+    _operatingSystem = (distribution.empty() ? "" : distribution + ", ") + system.sysname + " " +
+                       system.release + " " + system.machine;
 
     _processorType = Field("/proc/cpuinfo", "model name", ':');
     if (_processorType.empty()) {
@@ -103,6 +103,8 @@ DeviceInfo::DeviceInfo(PreferenceStore& plainStore, std::string_view language)
     }
 }
 
-std::string_view DeviceInfo::AppVersion() const { return TJ_APP_VERSION; }
+std::string_view DeviceInfo::AppVersion() const {
+    return TJ_APP_VERSION;
+}
 
 }  // namespace tj

@@ -12,7 +12,9 @@ namespace tj {
 
 LinkLauncher::LinkLauncher(std::string program) : _program(std::move(program)) {}
 
-LinkLauncher::~LinkLauncher() { Reap(); }
+LinkLauncher::~LinkLauncher() {
+    Reap();
+}
 
 bool LinkLauncher::Allowed(std::string_view url) {
     if (std::any_of(url.begin(), url.end(), [](unsigned char c) { return c < 0x20 || c == 0x7f; })) {
@@ -21,7 +23,9 @@ bool LinkLauncher::Allowed(std::string_view url) {
     std::string lower(url.substr(0, 8));
     std::transform(lower.begin(), lower.end(), lower.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    auto after = [&](std::string_view scheme) { return lower.starts_with(scheme) && url.size() > scheme.size(); };
+    auto after = [&](std::string_view scheme) {
+        return lower.starts_with(scheme) && url.size() > scheme.size();
+    };
     return after("http://") || after("https://") || after("mailto:");
 }
 

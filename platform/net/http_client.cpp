@@ -88,7 +88,8 @@ std::size_t KeepHeader(char* data, std::size_t size, std::size_t count, void* tr
         auto trim = [](std::string_view text) {
             const auto first = text.find_first_not_of(" \t\r\n");
             const auto last = text.find_last_not_of(" \t\r\n");
-            return first == std::string_view::npos ? std::string() : std::string(text.substr(first, last - first + 1));
+            return first == std::string_view::npos ? std::string()
+                                                   : std::string(text.substr(first, last - first + 1));
         };
         headers.push_back({trim(line.substr(0, colon)), trim(line.substr(colon + 1))});
     }
@@ -156,9 +157,10 @@ void Conclude(Transfer& transfer, CURLcode code) {
 
 std::optional<std::string> HttpResponse::Header(std::string_view name) const {
     for (const auto& header : headers) {
-        if (std::equal(header.name.begin(), header.name.end(), name.begin(), name.end(),
-                       [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) ==
-                                                   std::tolower(static_cast<unsigned char>(b)); })) {
+        if (std::equal(header.name.begin(), header.name.end(), name.begin(), name.end(), [](char a, char b) {
+                return std::tolower(static_cast<unsigned char>(a)) ==
+                       std::tolower(static_cast<unsigned char>(b));
+            })) {
             return header.value;
         }
     }
@@ -218,12 +220,14 @@ HttpRequestHandle HttpClient::Send(HttpRequest request, const Trackable& owner, 
     exchange->wake = _wake;
     HttpRequestHandle handle(exchange);
     if (request.url.empty()) {
-        AnswerLater(std::move(exchange), HttpResponse{HttpOutcome::NotSent, 0, {}, {}, "no address, so nothing was sent"});
+        AnswerLater(std::move(exchange),
+                    HttpResponse{HttpOutcome::NotSent, 0, {}, {}, "no address, so nothing was sent"});
         return handle;
     }
     if (_mode == ServiceMode::Fail) {
-        AnswerLater(std::move(exchange),
-                    HttpResponse{HttpOutcome::Failed, 0, {}, {}, "the network is switched off (net.mode is fail)"});
+        AnswerLater(
+            std::move(exchange),
+            HttpResponse{HttpOutcome::Failed, 0, {}, {}, "the network is switched off (net.mode is fail)"});
         return handle;
     }
     auto transfer = std::make_unique<Transfer>();
@@ -266,7 +270,8 @@ void HttpClient::Run() {
         if (answer) {
             AnswerLater(transfer->exchange, std::move(transfer->response));
         }
-        // Counted down only after the answer is posted, so that a drain after InFlight() reaches zero sees it.
+        // Counted down only after the answer is posted, so that a drain after InFlight() reaches zero sees
+        // it.
         --_inFlight;
     };
 
@@ -283,7 +288,8 @@ void HttpClient::Run() {
         for (auto& transfer : fresh) {
             if (transfer->stalled) {
                 transfer->deadline = now + transfer->request.timeout;
-            } else if (!Prepare(*transfer) || curl_multi_add_handle(state.multi, transfer->easy) != CURLM_OK) {
+            } else if (!Prepare(*transfer) ||
+                       curl_multi_add_handle(state.multi, transfer->easy) != CURLM_OK) {
                 transfer->response = {HttpOutcome::Failed, 0, {}, {}, "the request could not be set up"};
                 transfer->stalled = true;  // never added to the multi handle
                 running.push_back(std::move(transfer));
@@ -320,7 +326,8 @@ void HttpClient::Run() {
                     transfer.response = {HttpOutcome::TimedOut, 0, {}, {}, "timed out (net.mode is stall)"};
                     end(i, true);
                 } else {
-                    wait = std::min(wait, std::chrono::ceil<std::chrono::milliseconds>(transfer.deadline - later));
+                    wait = std::min(wait,
+                                    std::chrono::ceil<std::chrono::milliseconds>(transfer.deadline - later));
                 }
             }
         }

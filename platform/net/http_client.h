@@ -31,7 +31,8 @@ public:
 
 private:
     friend class HttpClient;
-    explicit HttpRequestHandle(std::weak_ptr<detail::HttpExchange> exchange) : _exchange(std::move(exchange)) {}
+    explicit HttpRequestHandle(std::weak_ptr<detail::HttpExchange> exchange)
+        : _exchange(std::move(exchange)) {}
     std::weak_ptr<detail::HttpExchange> _exchange;
 };
 

@@ -41,7 +41,9 @@ struct HttpResponse {
     std::string error;
 
     /// Answered with a status of 200 to 299.
-    [[nodiscard]] bool Ok() const { return outcome == HttpOutcome::Answered && status >= 200 && status < 300; }
+    [[nodiscard]] bool Ok() const {
+        return outcome == HttpOutcome::Answered && status >= 200 && status < 300;
+    }
     /// The first header of that name, ignoring case.
     [[nodiscard]] std::optional<std::string> Header(std::string_view name) const;
 };

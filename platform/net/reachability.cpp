@@ -12,7 +12,8 @@ void Reachability::Check(const Trackable& owner, std::function<void(bool online)
     const bool probing = !_probeAddress.empty();
     // The probe is owned by this object, so that Online() follows even when the asker is gone.
     _http.Send(std::move(probe), *this,
-               [this, probing, watch = OwnerWatch(owner), onAnswer = std::move(onAnswer)](const HttpResponse& answer) {
+               [this, probing, watch = OwnerWatch(owner),
+                onAnswer = std::move(onAnswer)](const HttpResponse& answer) {
                    _online = !probing || answer.Ok();
                    if (watch.Alive() && onAnswer) {
                        onAnswer(_online);

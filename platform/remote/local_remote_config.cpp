@@ -33,7 +33,9 @@ std::optional<std::string> ReadFile(const std::string& path) {
     return in.bad() ? std::nullopt : std::optional<std::string>(text.str());
 }
 
-bool IsAddress(std::string_view source) { return source.starts_with("http://") || source.starts_with("https://"); }
+bool IsAddress(std::string_view source) {
+    return source.starts_with("http://") || source.starts_with("https://");
+}
 
 }  // namespace
 
@@ -65,18 +67,21 @@ void LocalRemoteConfig::Fetch(const Trackable& owner, Answer onAnswer) {
     if (IsAddress(_options.source)) {
         HttpRequest request{.url = _options.source, .timeout = _options.timeout};
         request.headers.push_back({"Accept", "application/json"});
-        _http.Send(std::move(request), *this, [this, watch, onAnswer = std::move(onAnswer)](const HttpResponse& answer) {
-            Conclude(answer.Ok() ? std::optional<std::string>(answer.body) : std::nullopt, watch, onAnswer);
-        });
+        _http.Send(std::move(request), *this,
+                   [this, watch, onAnswer = std::move(onAnswer)](const HttpResponse& answer) {
+                       Conclude(answer.Ok() ? std::optional<std::string>(answer.body) : std::nullopt, watch,
+                                onAnswer);
+                   });
         return;
     }
     _queue.Post(*this, [this, watch, onAnswer = std::move(onAnswer)] {
-        Conclude(_options.source.empty() ? std::optional<std::string>("{}") : ReadFile(_options.source), watch,
-                 onAnswer);
+        Conclude(_options.source.empty() ? std::optional<std::string>("{}") : ReadFile(_options.source),
+                 watch, onAnswer);
     });
 }
 
-void LocalRemoteConfig::Conclude(std::optional<std::string> document, OwnerWatch owner, const Answer& onAnswer) {
+void LocalRemoteConfig::Conclude(std::optional<std::string> document, OwnerWatch owner,
+                                 const Answer& onAnswer) {
     auto texts = document ? Texts(*document) : std::nullopt;
     if (texts) {
         _fetched = std::move(*texts);

@@ -69,6 +69,8 @@ std::int64_t RemoteConfigService::Int(std::string_view name) const {
     return 0;
 }
 
-double RemoteConfigService::Double(std::string_view name) const { return Parse<double>(Text(name)).value_or(0.0); }
+double RemoteConfigService::Double(std::string_view name) const {
+    return Parse<double>(Text(name)).value_or(0.0);
+}
 
 }  // namespace tj

@@ -73,7 +73,8 @@ YAML::Node ParseMapping(std::string_view yaml, std::string_view origin) {
     try {
         root = YAML::Load(std::string(yaml));
     } catch (const YAML::Exception& error) {
-        throw SettingsError(std::string(origin) + ":" + std::to_string(error.mark.line + 1) + ": " + error.msg);
+        throw SettingsError(std::string(origin) + ":" + std::to_string(error.mark.line + 1) + ": " +
+                            error.msg);
     }
     if (!root.IsNull() && !root.IsMap()) {
         throw SettingsError(std::string(origin) + ":" + std::to_string(root.Mark().line + 1) +
@@ -101,7 +102,8 @@ void ForEachSetting(const YAML::Node& root, std::string_view origin, Visit visit
         const std::string name = item.first.Scalar();
         const int line = item.first.Mark().line + 1;
         if (auto [it, fresh] = seen.emplace(name, line); !fresh) {
-            throw SettingsError(where + ": " + name + " is already set on line " + std::to_string(it->second));
+            throw SettingsError(where + ": " + name + " is already set on line " +
+                                std::to_string(it->second));
         }
         if (!item.second.IsNull() && !item.second.IsScalar()) {
             throw SettingsError(where + ": " + name + " must be a single value, not a list or mapping");
@@ -127,32 +129,33 @@ Settings Settings::FromText(std::string_view yaml, std::string_view origin) {
     static const std::regex integer(R"([-+]?[0-9]+)");
     static const std::regex real(R"([-+]?([0-9]+\.[0-9]*|\.[0-9]+|[0-9]+)([eE][-+]?[0-9]+)?)");
     Settings settings;
-    ForEachSetting(ParseMapping(yaml, origin), origin,
-                   [&](const std::string& name, const YAML::Node& value, const std::string& where) {
-                       if (value.IsNull()) {
-                           throw SettingsError(where + ": " + name + " needs a default (\"\" for empty text)");
-                       }
-                       Entry entry;
-                       entry.origin = where;
-                       entry.text = value.Scalar();
-                       // A quoted value is text whatever it looks like; a plain one is read by its form.
-                       const bool quoted = value.Tag() == "!";
-                       if (!quoted && (entry.text == "true" || entry.text == "false")) {
-                           entry.kind = Kind::Flag;
-                           entry.flag = entry.text == "true";
-                       } else if (!quoted && std::regex_match(entry.text, integer)) {
-                           auto number = ParseNumber<int>(entry.text);
-                           if (!number) {
-                               throw SettingsError(where + ": " + name + " is out of range");
-                           }
-                           entry.kind = Kind::Int;
-                           entry.integer = *number;
-                       } else if (!quoted && std::regex_match(entry.text, real)) {
-                           entry.kind = Kind::Double;
-                           entry.real = ParseNumber<double>(entry.text).value_or(0.0);
-                       }
-                       settings._entries.emplace(name, std::move(entry));
-                   });
+    ForEachSetting(
+        ParseMapping(yaml, origin), origin,
+        [&](const std::string& name, const YAML::Node& value, const std::string& where) {
+            if (value.IsNull()) {
+                throw SettingsError(where + ": " + name + " needs a default (\"\" for empty text)");
+            }
+            Entry entry;
+            entry.origin = where;
+            entry.text = value.Scalar();
+            // A quoted value is text whatever it looks like; a plain one is read by its form.
+            const bool quoted = value.Tag() == "!";
+            if (!quoted && (entry.text == "true" || entry.text == "false")) {
+                entry.kind = Kind::Flag;
+                entry.flag = entry.text == "true";
+            } else if (!quoted && std::regex_match(entry.text, integer)) {
+                auto number = ParseNumber<int>(entry.text);
+                if (!number) {
+                    throw SettingsError(where + ": " + name + " is out of range");
+                }
+                entry.kind = Kind::Int;
+                entry.integer = *number;
+            } else if (!quoted && std::regex_match(entry.text, real)) {
+                entry.kind = Kind::Double;
+                entry.real = ParseNumber<double>(entry.text).value_or(0.0);
+            }
+            settings._entries.emplace(name, std::move(entry));
+        });
     return settings;
 }
 
@@ -243,16 +246,24 @@ const Settings::Entry& Settings::Find(std::string_view name, Kind kind) const {
         throw SettingsError("no setting named " + std::string(name) + " is declared");
     }
     if (it->second.kind != kind) {
-        throw SettingsError(it->second.origin + ": " + std::string(name) + " is " + KindName(it->second.kind) +
-                            ", read as " + KindName(kind));
+        throw SettingsError(it->second.origin + ": " + std::string(name) + " is " +
+                            KindName(it->second.kind) + ", read as " + KindName(kind));
     }
     return it->second;
 }
 
-const std::string& Settings::Text(std::string_view name) const { return Find(name, Kind::Text).text; }
-bool Settings::Flag(std::string_view name) const { return Find(name, Kind::Flag).flag; }
-int Settings::Int(std::string_view name) const { return Find(name, Kind::Int).integer; }
-double Settings::Double(std::string_view name) const { return Find(name, Kind::Double).real; }
+const std::string& Settings::Text(std::string_view name) const {
+    return Find(name, Kind::Text).text;
+}
+bool Settings::Flag(std::string_view name) const {
+    return Find(name, Kind::Flag).flag;
+}
+int Settings::Int(std::string_view name) const {
+    return Find(name, Kind::Int).integer;
+}
+double Settings::Double(std::string_view name) const {
+    return Find(name, Kind::Double).real;
+}
 
 std::size_t Settings::Choice(std::string_view name, std::span<const std::string_view> choices) const {
     const Entry& entry = Find(name, Kind::Text);
@@ -265,10 +276,13 @@ std::size_t Settings::Choice(std::string_view name, std::span<const std::string_
     for (auto choice : choices) {
         list += (list.empty() ? "" : ", ") + std::string(choice);
     }
-    throw SettingsError(entry.origin + ": " + std::string(name) + " is \"" + entry.text + "\", not one of " + list);
+    throw SettingsError(entry.origin + ": " + std::string(name) + " is \"" + entry.text + "\", not one of " +
+                        list);
 }
 
-bool Settings::Has(std::string_view name) const { return _entries.contains(name); }
+bool Settings::Has(std::string_view name) const {
+    return _entries.contains(name);
+}
 
 std::vector<std::string> Settings::Names() const {
     std::vector<std::string> names;

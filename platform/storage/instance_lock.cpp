@@ -27,11 +27,13 @@ InstanceLock::InstanceLock(const std::filesystem::path& dataFolder) {
             throw StorageError("another copy of Tint Jar is already running on the data folder " +
                                dataFolder.string());
         }
-        throw StorageError("cannot lock the data folder " + dataFolder.string() + ": " + std::strerror(error));
+        throw StorageError("cannot lock the data folder " + dataFolder.string() + ": " +
+                           std::strerror(error));
     }
 }
 
-InstanceLock::InstanceLock(InstanceLock&& other) noexcept : _descriptor(std::exchange(other._descriptor, -1)) {}
+InstanceLock::InstanceLock(InstanceLock&& other) noexcept
+    : _descriptor(std::exchange(other._descriptor, -1)) {}
 
 InstanceLock& InstanceLock::operator=(InstanceLock&& other) noexcept {
     if (this != &other) {

@@ -21,7 +21,8 @@ void Move(const fs::path& from, const fs::path& to) {
     std::error_code error;
     fs::rename(from, to, error);
     if (error) {
-        throw StorageError("cannot move the unreadable save file " + from.string() + " aside: " + error.message());
+        throw StorageError("cannot move the unreadable save file " + from.string() +
+                           " aside: " + error.message());
     }
 }
 
@@ -65,14 +66,15 @@ PreferenceStore PreferenceStore::Open(const fs::path& file, Kind kind, std::stri
         std::error_code error;
         fs::copy_file(lastGood, file, error);
         if (error) {
-            throw StorageError("cannot restore " + file.string() + " from its last good copy: " + error.message());
+            throw StorageError("cannot restore " + file.string() +
+                               " from its last good copy: " + error.message());
         }
         try {
             opened = StoreDatabase::Open(file, kind, obfuscationKey);
             *note += "; the last good copy was used";
         } catch (const UnreadableStore& unreadable) {
-            *note += "; its last good copy could not be read either (" + unreadable.reason + ") and was moved to " +
-                     SetAside(file).string();
+            *note += "; its last good copy could not be read either (" + unreadable.reason +
+                     ") and was moved to " + SetAside(file).string();
         }
     }
     if (!opened) {
@@ -95,7 +97,9 @@ PreferenceStore::PreferenceStore(PreferenceStore&&) noexcept = default;
 PreferenceStore& PreferenceStore::operator=(PreferenceStore&&) noexcept = default;
 PreferenceStore::~PreferenceStore() = default;
 
-bool PreferenceStore::Has(std::string_view key) const { return _values.contains(key); }
+bool PreferenceStore::Has(std::string_view key) const {
+    return _values.contains(key);
+}
 
 std::optional<std::string> PreferenceStore::Text(std::string_view key) const {
     auto it = _values.find(key);
@@ -141,9 +145,15 @@ void PreferenceStore::Set(std::string_view key, Value value) {
     _values.insert_or_assign(std::string(key), std::move(value));
 }
 
-void PreferenceStore::SetText(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
-void PreferenceStore::SetInt(std::string_view key, std::int64_t value) { Set(key, value); }
-void PreferenceStore::SetDouble(std::string_view key, double value) { Set(key, value); }
+void PreferenceStore::SetText(std::string_view key, std::string_view value) {
+    Set(key, std::string(value));
+}
+void PreferenceStore::SetInt(std::string_view key, std::int64_t value) {
+    Set(key, value);
+}
+void PreferenceStore::SetDouble(std::string_view key, double value) {
+    Set(key, value);
+}
 
 void PreferenceStore::Delete(std::string_view key) {
     if (auto it = _values.find(key); it != _values.end()) {
@@ -172,6 +182,8 @@ FlushResult PreferenceStore::Flush() {
     return result;
 }
 
-bool PreferenceStore::Dirty() const { return _clearFirst || !_pending.empty(); }
+bool PreferenceStore::Dirty() const {
+    return _clearFirst || !_pending.empty();
+}
 
 }  // namespace tj

@@ -38,7 +38,8 @@ public:
     enum class Kind { Plain, Obfuscated };
 
     /// Throws StorageError. `obfuscationKey` is used by the obfuscated kind only.
-    static PreferenceStore Open(const std::filesystem::path& file, Kind kind, std::string_view obfuscationKey = {});
+    static PreferenceStore Open(const std::filesystem::path& file, Kind kind,
+                                std::string_view obfuscationKey = {});
 
     PreferenceStore(PreferenceStore&&) noexcept;
     PreferenceStore& operator=(PreferenceStore&&) noexcept;
@@ -67,7 +68,8 @@ public:
 
 private:
     PreferenceStore(std::filesystem::path file, std::unique_ptr<detail::StoreDatabase> database,
-                    std::map<std::string, Value, std::less<>> values, std::optional<std::string> recoveryNote);
+                    std::map<std::string, Value, std::less<>> values,
+                    std::optional<std::string> recoveryNote);
     void Set(std::string_view key, Value value);
 
     std::filesystem::path _file;

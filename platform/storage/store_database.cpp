@@ -142,9 +142,12 @@ std::optional<PreferenceStore::Value> Decode(std::string_view data) {
 
 }  // namespace
 
-StoreDatabase::StoreDatabase(PreferenceStore::Kind kind, std::string_view key) : _kind(kind), _obfuscation(key) {}
+StoreDatabase::StoreDatabase(PreferenceStore::Kind kind, std::string_view key)
+    : _kind(kind), _obfuscation(key) {}
 
-StoreDatabase::~StoreDatabase() { sqlite3_close_v2(_handle); }
+StoreDatabase::~StoreDatabase() {
+    sqlite3_close_v2(_handle);
+}
 
 StoreDatabase::Opened StoreDatabase::Open(const std::filesystem::path& file, PreferenceStore::Kind kind,
                                           std::string_view key) {
@@ -166,9 +169,10 @@ StoreDatabase::Opened StoreDatabase::Open(const std::filesystem::path& file, Pre
     const int application = std::stoi(QueryText(db, "PRAGMA application_id", file));
     const int tables = std::stoi(QueryText(db, "SELECT count(*) FROM sqlite_schema", file));
     if (application == 0 && tables == 0) {
-        const std::string create = "PRAGMA application_id=" + std::to_string(ours) +
-                                   "; PRAGMA user_version=" + std::to_string(kSchemaVersion) +
-                                   "; CREATE TABLE entries(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID";
+        const std::string create =
+            "PRAGMA application_id=" + std::to_string(ours) +
+            "; PRAGMA user_version=" + std::to_string(kSchemaVersion) +
+            "; CREATE TABLE entries(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID";
         Check(db, sqlite3_exec(db, create.c_str(), nullptr, nullptr, nullptr), file);
     } else if (application == theirs) {
         throw UnreadableStore{"it is a store of the other kind"};
@@ -222,7 +226,8 @@ FlushResult StoreDatabase::Write(bool clearFirst, const Changes& changes) {
         return FlushResult{false, Describe(_handle, code)};
     }
     if (clearFirst) {
-        if (int code = sqlite3_exec(_handle, "DELETE FROM entries", nullptr, nullptr, nullptr); code != SQLITE_OK) {
+        if (int code = sqlite3_exec(_handle, "DELETE FROM entries", nullptr, nullptr, nullptr);
+            code != SQLITE_OK) {
             return fail(code);
         }
     }
@@ -243,7 +248,8 @@ FlushResult StoreDatabase::Write(bool clearFirst, const Changes& changes) {
                 [s](const auto& value) {
                     using T = std::decay_t<decltype(value)>;
                     if constexpr (std::is_same_v<T, std::string>) {
-                        sqlite3_bind_text(s, 2, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
+                        sqlite3_bind_text(s, 2, value.data(), static_cast<int>(value.size()),
+                                          SQLITE_TRANSIENT);
                     } else if constexpr (std::is_same_v<T, std::int64_t>) {
                         sqlite3_bind_int64(s, 2, value);
                     } else {

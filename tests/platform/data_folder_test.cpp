@@ -29,7 +29,8 @@ TEST(DataFolder, OneThatCannotBeMadeIsAClearError) {
         (void)DataFolder::Prepare(folder / "file/saves");
         ADD_FAILURE() << "made";
     } catch (const StorageError& error) {
-        EXPECT_THAT(error.what(), HasSubstr("cannot make the data folder " + (folder / "file/saves").string()));
+        EXPECT_THAT(error.what(),
+                    HasSubstr("cannot make the data folder " + (folder / "file/saves").string()));
     }
     testing::ReadOnlyFolder readOnly(folder.Path());
     EXPECT_THROW((void)DataFolder::Prepare(folder / "new"), StorageError);
@@ -43,8 +44,9 @@ TEST(InstanceLock, ASecondCopyOnTheSameFolderIsRefused) {
         InstanceLock again(first.Path());
         ADD_FAILURE() << "locked twice";
     } catch (const StorageError& error) {
-        EXPECT_THAT(error.what(), HasSubstr("another copy of Tint Jar is already running on the data folder " +
-                                            first.Path().string()));
+        EXPECT_THAT(error.what(),
+                    HasSubstr("another copy of Tint Jar is already running on the data folder " +
+                              first.Path().string()));
     }
     EXPECT_NO_THROW(InstanceLock elsewhere(second.Path()));
     running.reset();

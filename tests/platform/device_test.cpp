@@ -22,11 +22,16 @@ TEST(Locale, ReadsPosixNamesAndLanguageTags) {
         Locale locale;
     };
     const std::array cases = {
-        Case{"de_DE.UTF-8", {"de", "DE"}},     Case{"pt_BR", {"pt", "BR"}},
-        Case{"pt-br", {"pt", "BR"}},           Case{"fr", {"fr", ""}},
-        Case{"ar_EG.utf8@latin", {"ar", "EG"}}, Case{"zh_Hans_CN", {"zh", "CN"}},
-        Case{"es-419", {"es", "419"}},         Case{"C", {"en", ""}},
-        Case{"POSIX", {"en", ""}},             Case{"C.UTF-8", {"en", ""}},
+        Case{"de_DE.UTF-8", {"de", "DE"}},
+        Case{"pt_BR", {"pt", "BR"}},
+        Case{"pt-br", {"pt", "BR"}},
+        Case{"fr", {"fr", ""}},
+        Case{"ar_EG.utf8@latin", {"ar", "EG"}},
+        Case{"zh_Hans_CN", {"zh", "CN"}},
+        Case{"es-419", {"es", "419"}},
+        Case{"C", {"en", ""}},
+        Case{"POSIX", {"en", ""}},
+        Case{"C.UTF-8", {"en", ""}},
         Case{"", {"en", ""}},
     };
     for (const auto& test : cases) {
@@ -43,7 +48,8 @@ TEST(DeviceInfo, TheInstallIdStaysWithTheDataFolder) {
         PreferenceStore store = PreferenceStore::Open(folder / "prefs.db", Kind::Plain);
         first = DeviceInfo(store, "").InstallId();
     }
-    EXPECT_TRUE(std::regex_match(first, std::regex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}")))
+    EXPECT_TRUE(std::regex_match(
+        first, std::regex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}")))
         << first;
     PreferenceStore reopened = PreferenceStore::Open(folder / "prefs.db", Kind::Plain);
     EXPECT_EQ(DeviceInfo(reopened, "").InstallId(), first);
@@ -78,8 +84,10 @@ TEST(LinkLauncher, OnlyWebAndMailLinksAreOpened) {
     for (const char* url : allowed) {
         EXPECT_TRUE(LinkLauncher::Allowed(url)) << url;
     }
-    const std::array refused = {"", "file:///etc/passwd", "javascript:alert(1)", "ftp://example.test", "-h",
-                                "https://", "https://example.test/\nrm", "example.test", "mailto:"};
+    const std::array refused = {
+        "",       "file:///etc/passwd", "javascript:alert(1)",       "ftp://example.test",
+        "-h",     "https://",           "https://example.test/\nrm", "example.test",
+        "mailto:"};
     for (const char* url : refused) {
         EXPECT_FALSE(LinkLauncher::Allowed(url)) << url;
     }
@@ -94,12 +102,12 @@ TEST(LinkLauncher, TheLinkReachesTheOpenerAsOneArgumentWithNoShell) {
     const auto opener = folder / "opener";
     const auto received = folder / "received";
     testing::WriteBytes(opener, "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > \"" + received.string() +
-                                    ".part\" && mv \"" + received.string() + ".part\" \"" + received.string() +
-                                    "\"\n");
+                                    ".part\" && mv \"" + received.string() + ".part\" \"" +
+                                    received.string() + "\"\n");
     std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
     const auto planted = folder / "planted";
-    const std::string url = "https://example.test/a?b=1&c='x' \"y\"$(touch " + planted.string() + ");`touch " +
-                            planted.string() + "`|true";
+    const std::string url = "https://example.test/a?b=1&c='x' \"y\"$(touch " + planted.string() +
+                            ");`touch " + planted.string() + "`|true";
 
     LinkLauncher launcher(opener.string());
     EXPECT_EQ(launcher.OpenLink(url), LinkResult::Opened);

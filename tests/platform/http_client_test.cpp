@@ -49,14 +49,16 @@ TEST_F(HttpClientTest, AnswersCarryStatusHeadersAndBody) {
     };
     HttpClient client(queue);
     for (std::size_t i = 0; i < cases.size(); ++i) {
-        HttpRequest request{cases[i].method, server.Url("/status/" + std::to_string(cases[i].status)),
+        HttpRequest request{cases[i].method,
+                            server.Url("/status/" + std::to_string(cases[i].status)),
                             {{"X-Echo", "echo " + std::to_string(i)}, {"Content-Type", "application/json"}},
                             cases[i].body};
         Send(client, std::move(request), i);
     }
     EXPECT_FALSE(answers[0].has_value()) << "answered inside the call";
     ASSERT_TRUE(DrainUntil(queue, [&] {
-        return std::all_of(answers.begin(), answers.end(), [](const auto& answer) { return answer.has_value(); });
+        return std::all_of(answers.begin(), answers.end(),
+                           [](const auto& answer) { return answer.has_value(); });
     }));
     for (std::size_t i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE(cases[i].method);
@@ -153,7 +155,8 @@ TEST_F(HttpClientTest, TheServiceModeCanFailOrStallEveryRequest) {
     EXPECT_EQ(answers[0]->outcome, HttpOutcome::Failed);
 
     HttpClient stalling(queue, ServiceMode::Stall);
-    Send(stalling, HttpRequest{.url = server.Url("/status/200"), .timeout = std::chrono::milliseconds(50)}, 1);
+    Send(stalling, HttpRequest{.url = server.Url("/status/200"), .timeout = std::chrono::milliseconds(50)},
+         1);
     ASSERT_TRUE(DrainUntil(queue, [&] { return answers[1].has_value(); }));
     EXPECT_EQ(answers[1]->outcome, HttpOutcome::TimedOut);
     EXPECT_EQ(server.Requests(), 0);

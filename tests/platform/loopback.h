@@ -2,10 +2,10 @@
 
 #include <httplib.h>
 
-#include <map>
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
+#include <map>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -17,7 +17,8 @@ namespace tj::testing {
 /// Drains the queue until `done` holds. The time limit only keeps a broken test from hanging; no test
 /// depends on how long anything takes.
 template <typename Done>
-[[nodiscard]] bool DrainUntil(MainQueue& queue, Done done, std::chrono::seconds guard = std::chrono::seconds(60)) {
+[[nodiscard]] bool DrainUntil(MainQueue& queue, Done done,
+                              std::chrono::seconds guard = std::chrono::seconds(60)) {
     const auto limit = std::chrono::steady_clock::now() + guard;
     while (!done()) {
         if (std::chrono::steady_clock::now() > limit) {
@@ -49,7 +50,8 @@ class LoopbackServer {
 public:
     LoopbackServer() {
         // A proxy from the environment would take loopback requests elsewhere.
-        for (const char* name : {"http_proxy", "https_proxy", "HTTP_PROXY", "HTTPS_PROXY", "ALL_PROXY", "all_proxy"}) {
+        for (const char* name :
+             {"http_proxy", "https_proxy", "HTTP_PROXY", "HTTPS_PROXY", "ALL_PROXY", "all_proxy"}) {
             unsetenv(name);
         }
         auto echo = [this](const httplib::Request& request, httplib::Response& response) {

@@ -72,7 +72,8 @@ TEST(PlatformServices, RemoteValuesComeFromTheSourceSetting) {
     testing::WriteBytes(folder / "remote.json", R"({"levelRandomizerEnabled":true})");
     MainQueue queue;
     Trackable owner;
-    PlatformServices platform(Shipped({"remote.source=" + (folder / "remote.json").string()}), folder / "data", queue);
+    PlatformServices platform(Shipped({"remote.source=" + (folder / "remote.json").string()}),
+                              folder / "data", queue);
     std::optional<bool> activated;
     platform.RemoteConfig().Fetch(owner, [&](bool) {
         platform.RemoteConfig().Activate(owner, [&](bool changed) { activated = changed; });

@@ -138,13 +138,15 @@ const std::array kDamages = {
     Damage{"garbage", [](const auto& file) { testing::WriteBytes(file, std::string(5000, 'x')); }},
     Damage{"truncated",
            [](const auto& file) { testing::WriteBytes(file, testing::ReadBytes(file).substr(0, 4096)); }},
-    Damage{"header only", [](const auto& file) { testing::WriteBytes(file, testing::ReadBytes(file).substr(0, 60)); }},
+    Damage{"header only",
+           [](const auto& file) { testing::WriteBytes(file, testing::ReadBytes(file).substr(0, 60)); }},
     Damage{"another program's database",
            [](const auto& file) {
                std::filesystem::remove(file);
                sqlite3* db = nullptr;
                sqlite3_open(file.c_str(), &db);
-               sqlite3_exec(db, "CREATE TABLE notes(text); INSERT INTO notes VALUES('hi')", nullptr, nullptr, nullptr);
+               sqlite3_exec(db, "CREATE TABLE notes(text); INSERT INTO notes VALUES('hi')", nullptr, nullptr,
+                            nullptr);
                sqlite3_close(db);
            }},
 };

@@ -62,8 +62,9 @@ TEST_F(RemoteConfigTest, WithNoSourceAFetchSucceedsAtTheNextDrainWithNothing) {
 }
 
 TEST_F(RemoteConfigTest, AFileSourceGivesItsValuesOnceActivated) {
-    testing::WriteBytes(folder / "remote.json",
-                        R"({"name":"tint","level":12,"ratio":1.5,"on":true,"list":{"k":[1,"a"]},"none":null})");
+    testing::WriteBytes(
+        folder / "remote.json",
+        R"({"name":"tint","level":12,"ratio":1.5,"on":true,"list":{"k":[1,"a"]},"none":null})");
     auto remote = Make((folder / "remote.json").string());
     std::optional<bool> fetched;
     remote->Fetch(owner, [&](bool ok) { fetched = ok; });

@@ -28,7 +28,8 @@ TEST(Settings, DefaultsThenPlayerFileThenOverrides) {
     testing::WriteBytes(folder / "declared.yaml", kDeclarations);
     testing::WriteBytes(folder / "player.yaml", "net.timeoutMs: 100\nnet.address: http://example.test\n");
 
-    Settings settings = Settings::Load({folder / "declared.yaml", folder / "player.yaml", {"net.timeoutMs=250"}});
+    Settings settings =
+        Settings::Load({folder / "declared.yaml", folder / "player.yaml", {"net.timeoutMs=250"}});
 
     EXPECT_EQ(settings.Int("net.timeoutMs"), 250);
     EXPECT_EQ(settings.Origin("net.timeoutMs"), "--set net.timeoutMs=250");
@@ -62,7 +63,8 @@ TEST(Settings, BadInputNamesTheFileAndLine) {
         BadInput{"", "net.timeoutMs=soon", "--set net.timeoutMs=soon: net.timeoutMs wants a whole number"},
         BadInput{"", "net.enabled=maybe", "--set net.enabled=maybe: net.enabled wants true or false"},
         BadInput{"\n\nnet.scale: wide\n", "", "player.yaml:3: net.scale wants a number, not \"wide\""},
-        BadInput{"net.address: a\nnet.address: b\n", "", "player.yaml:2: net.address is already set on line 1"},
+        BadInput{"net.address: a\nnet.address: b\n", "",
+                 "player.yaml:2: net.address is already set on line 1"},
         BadInput{"net.address: [a, b]\n", "", "player.yaml:1: net.address must be a single value"},
         BadInput{"net.address: a\n  b: [c\n", "", "player.yaml:2: "},
         BadInput{"- a\n- b\n", "", "player.yaml:1: expected a mapping"},
@@ -108,7 +110,8 @@ TEST(Settings, ServiceModeNamesWhereABadChoiceWasSet) {
         (void)ReadServiceMode(settings, "remote.mode", {ServiceMode::Normal, ServiceMode::Fail});
         ADD_FAILURE() << "accepted";
     } catch (const SettingsError& error) {
-        EXPECT_THAT(error.what(), StartsWith("--set remote.mode=stall: remote.mode is \"stall\", not one of normal, fail"));
+        EXPECT_THAT(error.what(),
+                    StartsWith("--set remote.mode=stall: remote.mode is \"stall\", not one of normal, fail"));
     }
 }
 
@@ -118,7 +121,8 @@ TEST(Settings, PlayerFileFollowsTheConfigHome) {
     setenv("XDG_CONFIG_HOME", "/somewhere", 1);
     EXPECT_EQ(Settings::PlayerFile(), "/somewhere/tint-jar/settings.yaml");
     unsetenv("XDG_CONFIG_HOME");
-    EXPECT_EQ(Settings::PlayerFile(), std::filesystem::path(std::getenv("HOME")) / ".config/tint-jar/settings.yaml");
+    EXPECT_EQ(Settings::PlayerFile(),
+              std::filesystem::path(std::getenv("HOME")) / ".config/tint-jar/settings.yaml");
     if (saved) {
         setenv("XDG_CONFIG_HOME", restore.c_str(), 1);
     }
