@@ -3,6 +3,8 @@
 #include "engine/scene/types.h"
 #include "framework/events/event_assets.h"
 #include "framework/events/on_simple_event.h"
+#include "framework/systems/auto_initializer.h"
+#include "framework/systems/loading_time.h"
 #include "framework/variables/dispatcher.h"
 #include "framework/variables/processes_variable.h"
 #include "framework/variables/string_dictionary_variable.h"
@@ -19,6 +21,9 @@ void RegisterFrameworkTypes(Types& types) {
     types.Asset<StringActionEvent>("StringActionEvent");
     types.Component<OnSimpleEvent>("OnSimpleEvent");
     types.Component<Dispatcher>("Dispatcher");
+
+    types.Asset<QuorvelAutoInitializer>("QuorvelAutoInitializer");
+    types.Asset<LoadingTime>("LoadingTime");
 
     types.Asset<BoolVariable>("BoolVariable");
     types.Asset<IntVariable>("IntVariable");
