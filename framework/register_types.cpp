@@ -3,7 +3,10 @@
 #include "engine/scene/types.h"
 #include "framework/events/event_assets.h"
 #include "framework/events/on_simple_event.h"
+#include "framework/storage/quorvel_game_data.h"
+#include "framework/storage/storage_system.h"
 #include "framework/systems/auto_initializer.h"
+#include "framework/systems/conditions.h"
 #include "framework/systems/loading_time.h"
 #include "framework/variables/dispatcher.h"
 #include "framework/variables/processes_variable.h"
@@ -24,6 +27,12 @@ void RegisterFrameworkTypes(Types& types) {
 
     types.Asset<QuorvelAutoInitializer>("QuorvelAutoInitializer");
     types.Asset<LoadingTime>("LoadingTime");
+    types.Asset<ReactiveCondition_SimpleIntVariableComparison>("ReactiveCondition_SimpleIntVariableComparison");
+
+    types.Asset<QuorvelGameData>("QuorvelGameData");
+    types.Asset<QuorvelGameConfig_Storage>("QuorvelGameConfig_Storage");
+    types.Asset<StorageSystem>("StorageSystem");
+    types.Asset<Condition_IsFirstGame>("Condition_IsFirstGame");
 
     types.Asset<BoolVariable>("BoolVariable");
     types.Asset<IntVariable>("IntVariable");
