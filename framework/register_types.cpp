@@ -3,6 +3,10 @@
 #include "engine/scene/types.h"
 #include "framework/events/event_assets.h"
 #include "framework/events/on_simple_event.h"
+#include "framework/remote/attribution_data.h"
+#include "framework/remote/config_override.h"
+#include "framework/remote/configurable.h"
+#include "framework/remote/remote_config_system.h"
 #include "framework/storage/quorvel_game_data.h"
 #include "framework/storage/storage_system.h"
 #include "framework/systems/auto_initializer.h"
@@ -49,6 +53,18 @@ void RegisterFrameworkTypes(Types& types) {
     types.Asset<ListVariable_String>("ListVariable_String");
     types.Asset<ListVariable_Int>("ListVariable_Int");
     types.Asset<DictionaryVariable_IntInt>("DictionaryVariable_IntInt");
+    types.Asset<BoolVariable_Configurable>("BoolVariable_Configurable");
+    types.Asset<IntVariable_Configurable>("IntVariable_Configurable");
+    types.Asset<FloatVariable_Configurable>("FloatVariable_Configurable");
+    types.Asset<StringVariable_Configurable>("StringVariable_Configurable");
+    types.Asset<IntArrayVariable_Configurable>("IntArrayVariable_Configurable");
+    types.Asset<FloatArrayVariable_Configurable>("FloatArrayVariable_Configurable");
+    types.Asset<StringArrayVariable_Configurable>("StringArrayVariable_Configurable");
+    types.Asset<DictionaryVariable_Configurable>("DictionaryVariable_Configurable");
+    types.Asset<AttributionDataVariable>("AttributionDataVariable");
+    types.Asset<ConfigOverrideConditionsVariable>("ConfigOverrideConditionsVariable");
+    types.Asset<QuorvelGameConfig_RemoteConfig>("QuorvelGameConfig_RemoteConfig");
+    types.Asset<RemoteConfigSystem>("RemoteConfigSystem");
     types.Asset<StringDictionaryVariable>("StringDictionaryVariable");
     types.Asset<ProcessesVariable>("ProcessesVariable");
 }
