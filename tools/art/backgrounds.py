@@ -7,7 +7,7 @@ top and the bottom.
 
 import math
 
-from svg import Collector, Rng, blur, document, linear, mix, num, path_of, radial, star_points
+from svg import Rng, blur, document, linear, mix, num, path_of, radial, star_points
 
 W, H = 1080, 1920
 THUMB_W, THUMB_H = 200, 300
@@ -288,9 +288,3 @@ def generate(collector):
         defs, body = scene(True)
         collector.add(f"backgrounds/{name}/thumb", thumb(defs, body))
 
-
-if __name__ == "__main__":
-    from svg import write_all
-    pictures = Collector()
-    generate(pictures)
-    print(write_all(pictures.pictures), "files written")

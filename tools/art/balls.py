@@ -8,7 +8,7 @@ import fruit
 import gems
 import marbles
 import planets
-from svg import HIDDEN, PALETTE, Collector, document
+from svg import HIDDEN, PALETTE, document
 
 SETS = {"marbles": marbles, "fruit": fruit, "planets": planets, "gems": gems}
 SIZE = 120
@@ -32,9 +32,3 @@ def generate(collector):
         _, defs, body = module.hidden(HIDDEN)
         collector.add(f"balls/{set_name}/hidden", document(SIZE, SIZE, defs, body))
 
-
-if __name__ == "__main__":
-    from svg import write_all
-    pictures = Collector()
-    generate(pictures)
-    print(write_all(pictures.pictures), "files written")

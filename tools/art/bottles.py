@@ -8,7 +8,7 @@ bottles/shapes.yaml for the game and bottles/README.md for people.
 
 import math
 
-from svg import Collector, blur, darken, lighten, linear, num, path_of, radial
+from svg import blur, document, lighten, linear, num, path_of
 
 BALL = 110          # drawn diameter of a ball
 BALL_SPRITE = 120   # side of a ball picture (the ball and its soft edge)
@@ -359,14 +359,7 @@ def generate(collector):
         front = t.front() if isinstance(t, Bamboo) else _glass_front(t)
         shadow = _shadow(t.width, t.height, t.cx, _half_extent(t) * 0.95)
         for part, (defs, body) in (("back", back), ("front", front), ("shadow", shadow)):
-            from svg import document
             collector.add(f"bottles/{t.name}/{part}", document(t.width, t.height, defs, body))
     collector.extra("bottles/shapes.yaml", shapes_yaml(all_themes))
     collector.extra("bottles/README.md", readme(all_themes))
 
-
-if __name__ == "__main__":
-    from svg import write_all
-    pictures = Collector()
-    generate(pictures)
-    print(write_all(pictures.pictures), "files written")

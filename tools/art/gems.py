@@ -5,7 +5,7 @@ worked out from the outline: two rings of bevels lit from the top left, then a c
 import math
 
 from marks import question
-from svg import darken, lighten, mix, num, path_of, polar, radial, regular_points, star_points
+from svg import darken, lighten, mix, path_of, radial, regular_points, star_points
 
 C = 60
 LIGHT = (-0.55, -0.83)
