@@ -32,8 +32,8 @@ def _stars(seed, count, top, bottom, opacity, radius=(1.4, 3.6)):
     return "".join(out)
 
 
-def _wave(base, amplitude, seed, waves=3, bottom=H):
-    """A hill line across the screen: the sum of a few slow waves, closed along the bottom."""
+def _wave(base, amplitude, seed, waves=3, bottom=H, closed=True):
+    """A hill line across the screen: the sum of a few slow waves, closed along the bottom unless asked not to."""
     rng = Rng(seed)
     phases = [(rng.uniform(0.6, 1.6) * (i + 1), rng.uniform(0, 6.3), amplitude / (i + 1)) for i in range(waves)]
     points = []
@@ -41,6 +41,8 @@ def _wave(base, amplitude, seed, waves=3, bottom=H):
         x = -20 + i * (W + 40) / 54
         y = base + sum(a * math.sin(f * x / W * math.pi + p) for f, p, a in phases)
         points.append((x, y))
+    if not closed:
+        return path_of(points, close=False)
     return path_of(points + [(W + 20, bottom), (-20, bottom)])
 
 
@@ -113,7 +115,7 @@ def hills(bright):
     for i, colour in enumerate(layers):
         body.append(f'<path d="{_wave(1440 + i * 110, 60 - i * 8, 20 + i)}" fill="{colour}"/>')
     # A lit edge on the far hill.
-    body.append(f'<path d="{_wave(1440, 60, 20, bottom=1440 + 40)}" fill="none" stroke="#FFFFFF" stroke-opacity="'
+    body.append(f'<path d="{_wave(1440, 60, 20, closed=False)}" fill="none" stroke="#FFFFFF" stroke-opacity="'
                 f'{"0.25" if bright else "0.08"}" stroke-width="4"/>')
     return defs, body
 

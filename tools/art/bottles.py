@@ -222,7 +222,7 @@ class Bamboo:
     mouth = 524
     height = 540
     nodes = (190, 372)
-    skin_light, skin, skin_dark, line = "#A9D86A", "#6FAE3C", "#3F7A24", "#2B5A1C"
+    skin_light, skin, skin_dark, line = "#9CCB62", "#5E9A34", "#34681E", "#1F4414"
     wood, wood_dark, hollow = "#F5E6B8", "#CDB57A", "#2E4514"
 
     def __init__(self):
@@ -241,18 +241,18 @@ class Bamboo:
     def back(self):
         inner = self.half - self.wall
         x0, x1 = self.cx - inner, self.cx + inner
-        defs = [linear("hollow", [(0, "#4F6E1E"), (0.22, "#93B54C"), (0.5, "#C4DC7A"), (0.8, "#8BAF46"),
-                                  (1, "#45621A")], x0, 0, x1, 0, units="userSpaceOnUse")]
+        defs = [linear("hollow", [(0, "#241C0E"), (0.22, "#4A3E20"), (0.5, "#66562C"), (0.8, "#463A1E"),
+                                  (1, "#1F180B")], x0, 0, x1, 0, units="userSpaceOnUse")]
         top, low = self.y(self.mouth), self.y(self.bottom)
         body = [f'<rect x="{num(x0)}" y="{num(top)}" width="{num(2 * inner)}" height="{num(low - top)}" '
                 f'fill="url(#hollow)"/>']
         for i, fraction in enumerate((-0.75, -0.45, -0.2, 0.1, 0.38, 0.66, 0.86)):
             x = self.cx + fraction * inner
-            body.append(f'<path d="M{num(x)} {num(top + 14)}V{num(low - 6)}" stroke="#3E5A17" stroke-opacity="0.18" '
+            body.append(f'<path d="M{num(x)} {num(top + 14)}V{num(low - 6)}" stroke="#141F08" stroke-opacity="0.3" '
                         f'stroke-width="{2 if i % 2 else 1.4}"/>')
         for h in self.nodes:
             body.append(f'<path d="M{num(x0)} {num(self.y(h))}Q{num(self.cx)} {num(self.y(h) - 12)} {num(x1)} '
-                        f'{num(self.y(h))}" fill="none" stroke="#5C7A22" stroke-opacity="0.55" stroke-width="4"/>')
+                        f'{num(self.y(h))}" fill="none" stroke="#8C7A44" stroke-opacity="0.45" stroke-width="4"/>')
         body.append(f'<path d="M{num(x0)} {num(low)}Q{num(self.cx)} {num(low - 16)} {num(x1)} {num(low)}" '
                     f'fill="none" stroke="#3E5A17" stroke-opacity="0.5" stroke-width="5"/>')
         # The far half of the cut rim: the opening and the pale wood of the wall.
