@@ -184,8 +184,8 @@ def sea(bright):
 
 def forest(bright):
     if bright:
-        defs, sky = _sky([(0, "#8FD8FF"), (0.45, "#CFF2FF"), (0.75, "#F1FBDF")])
-        layers = ["#A8DDB0", "#74C486", "#4CA766", "#2F8A4E"]
+        defs, sky = _sky([(0, "#62C2FF"), (0.45, "#BDEBFF"), (0.75, "#EEFAD6")])
+        layers = ["#96D4A2", "#5FBA76", "#379A56", "#1F763E"]
         defs = [defs, radial("sun", [(0, "#FFFBE0", 0.95), (0.25, "#FFF3B0", 0.6), (1, "#FFF3B0", 0)]),
                 blur("haze", 30)]
         body = [sky, '<circle cx="800" cy="330" r="420" fill="url(#sun)"/>']
