@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <chrono>
 
 #include "puzzle/solver/packed_bottle.h"
@@ -65,6 +66,45 @@ PositionKey SortedKey(const Words& words, int count) {
     return key;
 }
 
+// The key of a position one move away: two words leave the parent's sorted key and two come in, without a sort.
+PositionKey ChildKey(const PositionKey& parent, int count, Word oldSource, Word oldTarget, Word newSource,
+                     Word newTarget) {
+    PositionKey key{};
+    const Word low = std::min(newSource, newTarget);
+    const Word high = std::max(newSource, newTarget);
+    int skipSource = 1;
+    int skipTarget = 1;
+    int placed = 0;
+    int out = 0;
+    for (int i = 0; i < count; ++i) {
+        const Word word = parent[static_cast<std::size_t>(i)];
+        if (skipSource != 0 && word == oldSource) {
+            skipSource = 0;
+            continue;
+        }
+        if (skipTarget != 0 && word == oldTarget) {
+            skipTarget = 0;
+            continue;
+        }
+        if (placed == 0 && low <= word) {
+            key[static_cast<std::size_t>(out++)] = low;
+            placed = 1;
+        }
+        if (placed == 1 && high <= word) {
+            key[static_cast<std::size_t>(out++)] = high;
+            placed = 2;
+        }
+        key[static_cast<std::size_t>(out++)] = word;
+    }
+    if (placed == 0) {
+        key[static_cast<std::size_t>(out++)] = low;
+    }
+    if (placed <= 1) {
+        key[static_cast<std::size_t>(out)] = high;
+    }
+    return key;
+}
+
 std::uint64_t HashOf(const Words& words, int count) {
     std::uint64_t hash = 0;
     for (int i = 0; i < count; ++i) {
@@ -78,6 +118,7 @@ std::uint64_t HashOf(const Words& words, int count) {
 struct Solver::Search {
     struct Frame {
         Words words{};
+        PositionKey key{};
         std::uint64_t hash = 0;
         std::array<Move, kMaxMoves> heap;
         std::size_t size = 0;
@@ -111,6 +152,7 @@ struct Solver::Search {
         }
         frames[0].words = words;
         frames[0].hash = HashOf(words, count);
+        frames[0].key = SortedKey(words, count);
 
         int depth = 0;
         const Outcome outcome = Explore(depth);
@@ -200,6 +242,7 @@ struct Solver::Search {
         source = packed::Take(source, amount);
         target = packed::Put(target, code, amount);
         to.hash = from.hash - packed::Mix(oldSource) - packed::Mix(oldTarget) + packed::Mix(source) + packed::Mix(target);
+        to.key = ChildKey(from.key, count, oldSource, oldTarget, source, target);
     }
 
     // Steps on entering a position: record it, list its moves, then test the time limit.
@@ -208,7 +251,7 @@ struct Solver::Search {
             return Outcome::Cancelled;
         }
         Frame& frame = frames[static_cast<std::size_t>(depth)];
-        visited.Insert(frame.hash, SortedKey(frame.words, count));
+        visited.Insert(frame.hash, frame.key);
         ++positions;
         if (options->maxPositions != 0 && positions > options->maxPositions) {
             return Outcome::GaveUp;
@@ -235,62 +278,88 @@ struct Solver::Search {
         frame.size = kept;
     }
 
+    // Lists the valid moves of a position with their costs, sources and targets in ascending order as the heap
+    // expects them. Everything that depends on one bottle only is computed once per position; the targets of a
+    // source come from bit masks, so only valid pairs are visited.
     void Generate(Frame& frame, bool ignoreVisited) {
         const HeuristicAdjustment& weights = options->weights;
         std::array<int, kMaxBottles> balls{};
         std::array<int, kMaxBottles> top{};
         std::array<int, kMaxBottles> run{};
+        std::array<std::uint64_t, kMaxBottles> mixed{};
+        std::array<std::uint32_t, 16> roomByTop{};
+        std::uint32_t empty = 0;
         int fewest = 4;
         for (int i = 0; i < count; ++i) {
-            const Word word = frame.words[static_cast<std::size_t>(i)];
-            balls[static_cast<std::size_t>(i)] = packed::Count(word);
-            top[static_cast<std::size_t>(i)] = packed::Top(word);
-            run[static_cast<std::size_t>(i)] = packed::Run(word);
-            fewest = std::min(fewest, balls[static_cast<std::size_t>(i)]);
+            const auto at = static_cast<std::size_t>(i);
+            const Word word = frame.words[at];
+            balls[at] = packed::Count(word);
+            top[at] = packed::Top(word);
+            run[at] = packed::Run(word);
+            mixed[at] = packed::Mix(word);
+            fewest = std::min(fewest, balls[at]);
+            if (balls[at] == 0) {
+                empty |= 1u << i;
+            } else if (balls[at] < 4) {
+                roomByTop[static_cast<std::size_t>(top[at])] |= 1u << i;
+            }
         }
         const auto table = ColorTable(frame.words, balls);
         const bool weighFewest = weights.minimalColorValue != 0 || weights.minimalColorChange != 0;
         const bool weighWon = weights.solutionDetectedFromHashBonus != 0 && options->wonPositions != nullptr &&
                               !options->wonPositions->Empty() && count == kWonPositionBottles;
 
+        // The target's share of the cost: earned per ball of its top run, paid per ball below the first other one.
+        std::array<int, kMaxBottles> targetCost{};
+        for (int i = 0; i < count; ++i) {
+            const auto at = static_cast<std::size_t>(i);
+            bool otherMet = false;
+            for (int slot = balls[at] - 1; slot >= 0; --slot) {
+                otherMet = otherMet || packed::Slot(frame.words[at], slot) != top[at];
+                targetCost[at] += otherMet ? weights.hasOtherColor : -weights.hasSameColor;
+            }
+        }
+
         frame.size = 0;
         for (int from = 0; from < count; ++from) {
-            const Word source = frame.words[static_cast<std::size_t>(from)];
-            const int color = top[static_cast<std::size_t>(from)];
-            if (color == 0 || packed::IsFilled(source)) {
+            const auto source = static_cast<std::size_t>(from);
+            const Word sourceWord = frame.words[source];
+            const int color = top[source];
+            if (color == 0 || packed::IsFilled(sourceWord)) {
                 continue;
             }
-            const bool single = run[static_cast<std::size_t>(from)] == balls[static_cast<std::size_t>(from)];
-            for (int to = 0; to < count; ++to) {
-                const int targetBalls = balls[static_cast<std::size_t>(to)];
-                const int targetColor = top[static_cast<std::size_t>(to)];
-                if (to == from || targetBalls == 4 || (targetColor != 0 && targetColor != color) ||
-                    (single && targetBalls == 0)) {
-                    continue;
-                }
-                const Word target = frame.words[static_cast<std::size_t>(to)];
-                const int amount = options->oneBall ? 1 : std::min(run[static_cast<std::size_t>(from)], 4 - targetBalls);
-                const Word newSource = packed::Take(source, amount);
-                const Word newTarget = packed::Put(target, color, amount);
-                const std::uint64_t hash = frame.hash - packed::Mix(source) - packed::Mix(target) +
-                                           packed::Mix(newSource) + packed::Mix(newTarget);
+            std::uint32_t targets = roomByTop[static_cast<std::size_t>(color)] & ~(1u << from);
+            if (run[source] != balls[source]) {
+                targets |= empty;  // a bottle of one colour never goes into an empty one
+            }
+            if (targets == 0) {
+                continue;
+            }
+            int sourceCost = 0;
+            for (int slot = 0; slot < 4; ++slot) {
+                const int code = packed::Slot(sourceWord, slot);
+                sourceCost += code != 0 ? table[static_cast<std::size_t>(code)] : -weights.firstBottleEmptiness;
+            }
+            const int sourceTopRun = balls[source] == 4 ? run[source] : 0;
+            for (; targets != 0; targets &= targets - 1) {
+                const int to = std::countr_zero(targets);
+                const auto target = static_cast<std::size_t>(to);
+                const Word targetWord = frame.words[target];
+                const int amount = options->oneBall ? 1 : std::min(run[source], 4 - balls[target]);
+                const Word newSource = packed::Take(sourceWord, amount);
+                const Word newTarget = packed::Put(targetWord, color, amount);
+                const std::uint64_t hash =
+                    frame.hash - mixed[source] - mixed[target] + packed::Mix(newSource) + packed::Mix(newTarget);
                 if (!ignoreVisited) {
                     const bool seen = visited.Contains(hash, [&] {
-                        Words after = frame.words;
-                        after[static_cast<std::size_t>(from)] = newSource;
-                        after[static_cast<std::size_t>(to)] = newTarget;
-                        return SortedKey(after, count);
+                        return ChildKey(frame.key, count, sourceWord, targetWord, newSource, newTarget);
                     });
                     if (seen) {
                         continue;
                     }
                 }
 
-                int sum = 0;
-                for (int slot = 0; slot < 4; ++slot) {
-                    const int code = packed::Slot(source, slot);
-                    sum += code != 0 ? table[static_cast<std::size_t>(code)] : -weights.firstBottleEmptiness;
-                }
+                int sum = sourceCost + targetCost[target];
                 if (weighFewest) {
                     int fewestAfter = std::min(packed::Count(newSource), packed::Count(newTarget));
                     for (int i = 0; i < count; ++i) {
@@ -302,41 +371,35 @@ struct Solver::Search {
                 }
                 if (weighWon) {
                     Words after = frame.words;
-                    after[static_cast<std::size_t>(from)] = newSource;
-                    after[static_cast<std::size_t>(to)] = newTarget;
+                    after[source] = newSource;
+                    after[target] = newTarget;
                     if (options->wonPositions->HasPosition(Unpack(after, count))) {
                         sum -= weights.solutionDetectedFromHashBonus;
                     }
                 }
-                const int sourceTopRun = balls[static_cast<std::size_t>(from)] == 4 ? run[static_cast<std::size_t>(from)] : 0;
-                if (sourceTopRun > 4 - targetBalls) {
+                if (sourceTopRun > 4 - balls[target]) {
                     sum += weights.splitColor;
-                }
-                bool otherMet = false;
-                for (int slot = targetBalls - 1; slot >= 0; --slot) {
-                    otherMet = otherMet || packed::Slot(target, slot) != targetColor;
-                    sum += otherMet ? weights.hasOtherColor : -weights.hasSameColor;
                 }
                 frame.size = HeapOps<Move>::Push(Heap(frame), frame.size, Move{from, to, sum});
             }
         }
     }
 
+    // Every colour weighs the slot of its first ball met (bottles in order, slots upwards), plus, for each later
+    // run of it that does not end at slot 3, the weight of that run's depth below its bottle's top.
     std::array<int, 16> ColorTable(const Words& words, const std::array<int, kMaxBottles>& balls) const {
         const auto& weights = options->weights.positionPriority;
         std::array<int, 16> table{};
-        std::array<bool, 16> present{};
+        std::array<int, 16> present{};
         for (int i = 0; i < count; ++i) {
             const Word word = words[static_cast<std::size_t>(i)];
             const int topSlot = balls[static_cast<std::size_t>(i)] - 1;
             for (int slot = 0; slot <= topSlot; ++slot) {
                 const auto code = static_cast<std::size_t>(packed::Slot(word, slot));
-                if (!present[code]) {
-                    present[code] = true;
-                    table[code] = weights[static_cast<std::size_t>(slot)];
-                } else if (slot < 3 && static_cast<std::size_t>(packed::Slot(word, slot + 1)) != code) {
-                    table[code] += weights[static_cast<std::size_t>(3 - (topSlot - slot))];
-                }
+                const bool runTop = slot < 3 && static_cast<std::size_t>(packed::Slot(word, slot + 1)) != code;
+                const int add = runTop ? weights[static_cast<std::size_t>(3 - (topSlot - slot))] : 0;
+                table[code] = present[code] != 0 ? table[code] + add : weights[static_cast<std::size_t>(slot)];
+                present[code] = 1;
             }
         }
         return table;
