@@ -123,8 +123,9 @@ TEST(LevelRules, CountsBottlesColoursAndEmptySpace) {
     EXPECT_FALSE(LevelValidator::IsValidNumberOfBottles(15));
     EXPECT_FALSE(LevelValidator::IsValidNumberOfBottles(1));
     EXPECT_TRUE(LevelValidator::IsValidNumberOfBottles(14));
-    EXPECT_FALSE(LevelValidator::IsValidNumberOfColors(Rows{{0, 0, 0, 1}, {0, 1, 1, 1}, {0, 0, 0, 0}}))
+    EXPECT_FALSE(LevelValidator::IsValidNumberOfColors(Rows{{0, 0, 0, 1}, {1, 1, 1, 2}, {2, 2, 2, 2}}))
         << "three empty entries";
+    EXPECT_FALSE(LevelValidator::IsValidNumberOfColors(Rows{{0, 0, 1, 1}, {0, 0, 1}})) << "a row of three";
     EXPECT_TRUE(LevelValidator::HasEmptyColors(Rows{{0, 0, 0, 0}, {0, 0, 0, 0}, {1, 1, 1, 1}}));
     EXPECT_TRUE(LevelValidator::IsValidNumberOfColors(Rows{{0, 0, 0, 0}, {1, 1, 1, 1}}))
         << "the empty code counts as a colour";

@@ -8,6 +8,8 @@
 namespace tj {
 namespace {
 
+BottleState Bottle(const std::vector<int>& rowTopFirst) { return BottleState::FromRow(rowTopFirst); }
+
 std::vector<BottleState> Board(std::initializer_list<std::vector<int>> rowsTopFirst) {
     std::vector<BottleState> board;
     for (const auto& row : rowsTopFirst) {
@@ -25,6 +27,8 @@ struct PourCase {
     std::vector<int> sourceAfter;
     std::vector<int> targetAfter;
 };
+
+void PrintTo(const PourCase& c, std::ostream* os) { *os << c.name; }
 
 std::vector<int> TopFirst(const BottleState& bottle) {
     return {bottle.Slots[3], bottle.Slots[2], bottle.Slots[1], bottle.Slots[0]};
@@ -96,15 +100,15 @@ TEST(Pour, ABottleStillReceivingCannotPour) {
 }
 
 TEST(Completion, FourOfOneColourOrEmpty) {
-    EXPECT_TRUE(BottleState::FromRow({0, 0, 0, 0}).IsBottleFilled());
-    EXPECT_FALSE(BottleState::FromRow({0, 0, 0, 0}).IsBottleFull());
-    EXPECT_TRUE(BottleState::FromRow({4, 4, 4, 4}).IsBottleFull());
-    EXPECT_FALSE(BottleState::FromRow({0, 4, 4, 4}).IsBottleFilled());
-    EXPECT_FALSE(BottleState::FromRow({4, 4, 3, 4}).IsBottleFilled());
+    EXPECT_TRUE(Bottle({0, 0, 0, 0}).IsBottleFilled());
+    EXPECT_FALSE(Bottle({0, 0, 0, 0}).IsBottleFull());
+    EXPECT_TRUE(Bottle({4, 4, 4, 4}).IsBottleFull());
+    EXPECT_FALSE(Bottle({0, 4, 4, 4}).IsBottleFilled());
+    EXPECT_FALSE(Bottle({4, 4, 3, 4}).IsBottleFilled());
     // Hidden balls count by their real colours.
-    const auto hidden = BottleState::FromRow({4, -1, -1, -1});
+    const auto hidden = Bottle({4, -1, -1, -1});
     EXPECT_EQ(hidden.NumberOfColorsInBottle, 1);
-    auto shown = BottleState::FromRow({4, 4, 4, 4});
+    auto shown = Bottle({4, 4, 4, 4});
     shown.Slots = {-1, -1, -1, 4};
     EXPECT_TRUE(shown.IsBottleFilled(SlotCodes{4, 4, 4, 4}));
     EXPECT_FALSE(shown.IsBottleFilled());
@@ -123,7 +127,7 @@ TEST(Completion, ReportsOnceWhenAPourEnds) {
 }
 
 TEST(UndoBalls, AddAndClearStayWithinTheBottle) {
-    auto bottle = BottleState::FromRow({0, 1, 2, 2});
+    auto bottle = Bottle({0, 1, 2, 2});
     EXPECT_FALSE(bottle.Add(2, 5));
     EXPECT_EQ(bottle.NumberOfColorsInBottle, 3);
     EXPECT_TRUE(bottle.Add(1, 1));
@@ -135,13 +139,13 @@ TEST(UndoBalls, AddAndClearStayWithinTheBottle) {
 }
 
 TEST(LiftableRun, StopsAtAnotherColourOrAHiddenBall) {
-    EXPECT_EQ(BottleState::FromRow({1, 1, 1, 2}).CountTopColors(), 3);
-    EXPECT_EQ(BottleState::FromRow({0, 0, 0, 0}).CountTopColors(), 0);
-    auto hidden = BottleState::FromRow({3, 3, 3, 3});
+    EXPECT_EQ(Bottle({1, 1, 1, 2}).CountTopColors(), 3);
+    EXPECT_EQ(Bottle({0, 0, 0, 0}).CountTopColors(), 0);
+    auto hidden = Bottle({3, 3, 3, 3});
     hidden.Slots = {3, 3, -1, -1};
     EXPECT_EQ(hidden.CountTopColors(), 0);
-    EXPECT_EQ(BottleState::FromRow({2, 1, 2, 1}).CountDifferentColors(), 2);
-    EXPECT_FALSE(BottleState::FromRow({2, 2, 2, 2}).CanInvert());
+    EXPECT_EQ(Bottle({2, 1, 2, 1}).CountDifferentColors(), 2);
+    EXPECT_FALSE(Bottle({2, 2, 2, 2}).CanInvert());
 }
 
 struct InversionCase {
@@ -162,7 +166,7 @@ TEST(Inversion, MovesTheBottomRunOnTopAndBack) {
         RevertColorsInversion(colors, n, c.run);
         EXPECT_EQ(colors, c.bottomFirst);
     }
-    auto bottle = BottleState::FromRow({3, 2, 2, 1});
+    auto bottle = Bottle({3, 2, 2, 1});
     const Inversion inversion = InvertColors(bottle);
     EXPECT_EQ(inversion.Count, 1);
     EXPECT_EQ(inversion.Code, 1);

@@ -27,6 +27,8 @@ struct Mode {
     const char* name;
 };
 
+void PrintTo(const Mode& mode, std::ostream* os) { *os << mode.name; }
+
 class SolverMatchesReference : public ::testing::TestWithParam<Mode> {};
 
 // The packed search (hash set, no recursion, heap in place) must find the very line of the plain search on
