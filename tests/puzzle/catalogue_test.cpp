@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
-#include <map>
 #include <iterator>
+#include <map>
 #include <set>
 
 #include "puzzle/levels/board_signature.h"
@@ -37,9 +37,11 @@ const LevelsDeserialization& Shipped() {
         const auto fallback = CipherKeyPair::FromHex(settings["fallbackKey"], settings["fallbackIv"]);
         EXPECT_TRUE(primary && fallback);
         std::ifstream file(root + "/assets/levels/levels.bytes", std::ios::binary);
-        const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-        const auto text = CatalogueCipher(primary.value_or(CipherKeyPair{}), fallback.value_or(CipherKeyPair{}))
-                              .Decrypt(bytes);
+        const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)),
+                                              std::istreambuf_iterator<char>());
+        const auto text =
+            CatalogueCipher(primary.value_or(CipherKeyPair{}), fallback.value_or(CipherKeyPair{}))
+                .Decrypt(bytes);
         EXPECT_TRUE(text);
         EXPECT_FALSE(text && text->UsedFallback);
         return LevelsDeserialization(text ? text->Text : std::string());
@@ -90,7 +92,9 @@ struct Range {
     int last;
 };
 
-void PrintTo(const Range& range, std::ostream* os) { *os << range.first << "-" << range.last; }
+void PrintTo(const Range& range, std::ostream* os) {
+    *os << range.first << "-" << range.last;
+}
 
 class ShippedCatalogueWinnable : public ::testing::TestWithParam<Range> {};
 
@@ -106,8 +110,8 @@ TEST_P(ShippedCatalogueWinnable, InBothPourModes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, ShippedCatalogueWinnable,
-                         ::testing::Values(Range{1, 500}, Range{501, 1000}, Range{1001, 1500}, Range{1501, 2000},
-                                           Range{2001, 2500}, Range{2501, 3000}),
+                         ::testing::Values(Range{1, 500}, Range{501, 1000}, Range{1001, 1500},
+                                           Range{1501, 2000}, Range{2001, 2500}, Range{2501, 3000}),
                          [](const auto& info) {
                              return std::to_string(info.param.first) + "to" + std::to_string(info.param.last);
                          });

@@ -68,7 +68,8 @@ TEST(Heuristic, MovePriorityWithTheBuiltInWeights) {
     // The same run in a source with room pays no split cost.
     const Grid third{{1, 2, 2, 0}, {3, 3, 2, 2}, {0, 0, 0, 0}};
     const ColorTable table = heuristic.CalculateColorHeuristic(third);
-    EXPECT_EQ(heuristic.GetMovePriority(0, 2, third, table) - heuristic.GetMovePriority(0, 2, third, table), 0);
+    EXPECT_EQ(heuristic.GetMovePriority(0, 2, third, table) - heuristic.GetMovePriority(0, 2, third, table),
+              0);
 }
 
 TEST(Heuristic, FallbackMoveIsTheFirstCheapestInStorageOrder) {
@@ -87,7 +88,8 @@ TEST(Heuristic, FallbackMoveIsTheFirstCheapestInStorageOrder) {
 TEST(WonPositions, KeyIgnoresCompletedAndEmptyBottlesButNotOrder) {
     EXPECT_EQ(WonPositions::Key({{1, 1, 2, 0}, {3, 3, 3, 3}, {0, 0, 0, 0}, {1, 2, 2, 0}}), "808150181515010");
     EXPECT_EQ(WonPositions::Key({{1, 1, 1, 1}, {0, 0, 0, 0}}), "0");
-    EXPECT_NE(WonPositions::Key({{1, 2, 0, 0}, {2, 1, 0, 0}}), WonPositions::Key({{2, 1, 0, 0}, {1, 2, 0, 0}}));
+    EXPECT_NE(WonPositions::Key({{1, 2, 0, 0}, {2, 1, 0, 0}}),
+              WonPositions::Key({{2, 1, 0, 0}, {1, 2, 0, 0}}));
     WonPositions store;
     store.AddPosition({{1, 2, 0, 0}}, 8);
     store.AddPosition({{1, 2, 0, 0}, {0, 0, 0, 0}}, 9);
@@ -125,8 +127,9 @@ TEST(Trims, DropReversedMovesAndMergeCarries) {
         return out;
     };
     const auto same = [](const std::vector<Move>& a, const std::vector<Move>& b) {
-        return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                                  [](const Move& x, const Move& y) { return x.SameBottles(y); });
+        return a.size() == b.size() &&
+               std::equal(a.begin(), a.end(), b.begin(),
+                          [](const Move& x, const Move& y) { return x.SameBottles(y); });
     };
     constexpr int A = 0, B = 1, C = 2, D = 3, E = 4;
     EXPECT_TRUE(same(TrimReversedMoves(line({{A, B}, {C, D}, {B, A}})), line({{C, D}, {B, A}})));

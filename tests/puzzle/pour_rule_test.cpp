@@ -8,7 +8,9 @@
 namespace tj {
 namespace {
 
-BottleState Bottle(const std::vector<int>& rowTopFirst) { return BottleState::FromRow(rowTopFirst); }
+BottleState Bottle(const std::vector<int>& rowTopFirst) {
+    return BottleState::FromRow(rowTopFirst);
+}
 
 std::vector<BottleState> Board(std::initializer_list<std::vector<int>> rowsTopFirst) {
     std::vector<BottleState> board;
@@ -28,7 +30,9 @@ struct PourCase {
     std::vector<int> targetAfter;
 };
 
-void PrintTo(const PourCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const PourCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 std::vector<int> TopFirst(const BottleState& bottle) {
     return {bottle.Slots[3], bottle.Slots[2], bottle.Slots[1], bottle.Slots[0]};
@@ -43,7 +47,8 @@ TEST_P(PourRule, MovesTheTopRunAsFarAsTheTargetHasRoom) {
     EXPECT_EQ(pour ? pour->Count : 0, c.moved);
     EXPECT_EQ(TopFirst(board[0]), c.sourceAfter);
     EXPECT_EQ(TopFirst(board[1]), c.targetAfter);
-    EXPECT_FALSE(board[0].IsTransferring || board[1].IsTransferring) << "a refused or ended pour leaves no marks";
+    EXPECT_FALSE(board[0].IsTransferring || board[1].IsTransferring)
+        << "a refused or ended pour leaves no marks";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -155,9 +160,11 @@ struct InversionCase {
 };
 
 TEST(Inversion, MovesTheBottomRunOnTopAndBack) {
-    const std::vector<InversionCase> cases = {
-        {{1, 2, 2, 3}, {2, 2, 3, 1}, 1}, {{1, 1, 2}, {2, 1, 1}, 2}, {{1, 1, 1, 2}, {2, 1, 1, 1}, 3},
-        {{4, 4, 4, 4}, {4, 4, 4, 4}, 4}, {{1, 2, 3, 3}, {2, 3, 3, 1}, 1}};
+    const std::vector<InversionCase> cases = {{{1, 2, 2, 3}, {2, 2, 3, 1}, 1},
+                                              {{1, 1, 2}, {2, 1, 1}, 2},
+                                              {{1, 1, 1, 2}, {2, 1, 1, 1}, 3},
+                                              {{4, 4, 4, 4}, {4, 4, 4, 4}, 4},
+                                              {{1, 2, 3, 3}, {2, 3, 3, 1}, 1}};
     for (const auto& c : cases) {
         std::vector<int> colors = c.bottomFirst;
         const int n = static_cast<int>(colors.size());

@@ -25,7 +25,8 @@ TEST(SubtractiveRandom, KnownSequence) {
     EXPECT_EQ(minus.Next(0, 10), plus.Next(0, 10));
 }
 
-DeserializedLevelData Level(int number, std::vector<std::vector<int>> rows, std::vector<ColorPosition> hidden = {}) {
+DeserializedLevelData Level(int number, std::vector<std::vector<int>> rows,
+                            std::vector<ColorPosition> hidden = {}) {
     DeserializedLevelData level;
     level.LevelNumber = number;
     for (auto& row : rows) {
