@@ -12,6 +12,11 @@
 #include "framework/systems/auto_initializer.h"
 #include "framework/systems/conditions.h"
 #include "framework/systems/loading_time.h"
+#include "framework/ui/pause_handler.h"
+#include "framework/ui/transitions.h"
+#include "framework/ui/ui_behaviour.h"
+#include "framework/ui/ui_state.h"
+#include "framework/ui/ui_system.h"
 #include "framework/variables/dispatcher.h"
 #include "framework/variables/processes_variable.h"
 #include "framework/variables/string_dictionary_variable.h"
@@ -37,6 +42,17 @@ void RegisterFrameworkTypes(Types& types) {
     types.Asset<QuorvelGameConfig_Storage>("QuorvelGameConfig_Storage");
     types.Asset<StorageSystem>("StorageSystem");
     types.Asset<Condition_IsFirstGame>("Condition_IsFirstGame");
+
+    types.Asset<UISystem>("UISystem");
+    types.Asset<QuorvelGameConfig_UI>("QuorvelGameConfig_UI");
+    types.Asset<UIState>("UIState");
+    types.Asset<UIStatePopup>("UIStatePopup");
+    types.Asset<UIStatePassivePopup>("UIStatePassivePopup");
+    types.Asset<InstantToggleTransition>("InstantToggleTransition");
+    types.Asset<MoveTransition>("MoveTransition");
+    types.Asset<ScaleTransition>("ScaleTransition");
+    types.Asset<PauseHandler>("PauseHandler");
+    types.Component<UIBehaviour>("UIBehaviour");
 
     types.Asset<BoolVariable>("BoolVariable");
     types.Asset<IntVariable>("IntVariable");
