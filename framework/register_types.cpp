@@ -3,6 +3,7 @@
 #include "engine/scene/types.h"
 #include "framework/events/event_assets.h"
 #include "framework/events/on_simple_event.h"
+#include "framework/localization/localization_system.h"
 #include "framework/remote/attribution_data.h"
 #include "framework/remote/config_override.h"
 #include "framework/remote/configurable.h"
@@ -42,6 +43,9 @@ void RegisterFrameworkTypes(Types& types) {
     types.Asset<QuorvelGameConfig_Storage>("QuorvelGameConfig_Storage");
     types.Asset<StorageSystem>("StorageSystem");
     types.Asset<Condition_IsFirstGame>("Condition_IsFirstGame");
+
+    types.Asset<LocalizationSystem>("LocalizationSystem");
+    types.Asset<QuorvelGameConfig_LocalizationV2>("QuorvelGameConfig_LocalizationV2");
 
     types.Asset<UISystem>("UISystem");
     types.Asset<QuorvelGameConfig_UI>("QuorvelGameConfig_UI");
