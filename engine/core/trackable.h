@@ -36,10 +36,7 @@ public:
     Ref(T* object) { Reset(object); }
     Ref(T& object) { Reset(&object); }
     template <typename U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) {
-        Reset(other.Get());
-    }
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) { Reset(other.Get()); }
 
     void Reset(T* object = nullptr) {
         _object = object;

@@ -1,11 +1,13 @@
 #include "engine/data/data_node.h"
 
-#include <charconv>
 #include <fmt/format.h>
+#include <charconv>
 
 namespace tj {
 
-std::string DataMark::Describe() const { return line > 0 ? fmt::format("{}:{}", file, line) : file; }
+std::string DataMark::Describe() const {
+    return line > 0 ? fmt::format("{}:{}", file, line) : file;
+}
 
 DataError::DataError(const DataMark& mark, const std::string& message)
     : std::runtime_error(fmt::format("{}: {}", mark.Describe(), message)) {}

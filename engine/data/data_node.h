@@ -54,7 +54,7 @@ public:
     [[nodiscard]] const DataNode* Find(std::string_view key) const;
     [[nodiscard]] DataNode* Find(std::string_view key);
     [[nodiscard]] const DataNode& At(std::string_view key) const;  // throws when missing
-    void Set(std::string key, DataNode value);                    // replaces or appends
+    void Set(std::string key, DataNode value);                     // replaces or appends
     void Erase(std::string_view key);
 
     /// Deep merge: maps merge key by key, anything else is replaced by `overlay`.

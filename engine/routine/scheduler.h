@@ -53,9 +53,11 @@ public:
     [[nodiscard]] std::uint64_t Frame() const { return _frame; }
 
     /// Runs `call` after `seconds` of game time (0 means the next update), unless `owner` is gone by then.
-    TimerHandle After(const Trackable& owner, double seconds, std::function<void()> call, bool realTime = false);
+    TimerHandle After(const Trackable& owner, double seconds, std::function<void()> call,
+                      bool realTime = false);
     /// Runs `call` every `interval` seconds until stopped or the owner is gone: a slow periodic update.
-    TimerHandle Every(const Trackable& owner, double interval, std::function<void()> call, bool realTime = false);
+    TimerHandle Every(const Trackable& owner, double interval, std::function<void()> call,
+                      bool realTime = false);
 
     /// Whether any routine waits or any call is pending (for the playtest `settle`).
     [[nodiscard]] std::size_t WaitingCount() const { return _parked.size(); }
@@ -78,7 +80,7 @@ public:
     // Used by the awaiters below.
     void Park(detail::PromiseBase& promise, std::function<bool()> ready);
     void Unpark(detail::PromiseBase& promise);
-    void AddWorker(std::jthread worker);
+    void AddWorker(std::jthread worker, std::function<bool()> finished);
 
 private:
     struct Parked {
@@ -102,7 +104,11 @@ private:
     int _lastParkId = 0;
     std::vector<Parked> _parked;
     std::vector<Timer> _timers;
-    std::vector<std::jthread> _workers;
+    struct Worker {
+        std::jthread thread;
+        std::function<bool()> finished;
+    };
+    std::vector<Worker> _workers;
 };
 
 namespace detail {
@@ -163,7 +169,7 @@ public:
             shared->finished = true;
         });
         _stop = worker.get_stop_source();
-        scheduler.AddWorker(std::move(worker));
+        scheduler.AddWorker(std::move(worker), [shared] { return shared->finished.load(); });
     }
     WorkerAwaiter(WorkerAwaiter&&) noexcept = default;
     ~WorkerAwaiter() {

@@ -17,7 +17,8 @@ class Scheduler;
 
 namespace detail {
 
-/// What a task's handle and its awaiting parent share: the outcome, and a way to reach the frame while it runs.
+/// What a task's handle and its awaiting parent share: the outcome, and a way to reach the frame while it
+/// runs.
 struct TaskStateBase {
     bool done = false;
     bool stopped = false;
@@ -106,9 +107,7 @@ public:
     struct promise_type : PromiseCommon {
         using PromiseCommon::PromiseCommon;
         template <typename U>
-        void return_value(U&& value)
-            requires(!std::is_void_v<T>)
-        {
+        void return_value(U&& value) requires(!std::is_void_v<T>) {
             this->shared->value.emplace(std::forward<U>(value));
         }
     };

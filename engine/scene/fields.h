@@ -52,7 +52,9 @@ template <typename T>
 struct FieldCodec;
 
 template <typename T>
-concept Describable = requires(T value, Fields& fields) { value.Describe(fields); };
+concept Describable = requires(T value, Fields& fields) {
+    value.Describe(fields);
+};
 
 template <typename T>
 struct IsRef : std::false_type {};
@@ -147,7 +149,7 @@ private:
 // ---- codecs for plain values ----
 
 template <typename T>
-    requires std::is_arithmetic_v<T>
+requires std::is_arithmetic_v<T>
 struct FieldCodec<T> {
     static void Read(const DataNode& data, T& value, Fields&) {
         if constexpr (std::is_same_v<T, bool>) {
@@ -162,7 +164,9 @@ struct FieldCodec<T> {
 
 template <>
 struct FieldCodec<std::string> {
-    static void Read(const DataNode& data, std::string& value, Fields&) { value = data.IsNull() ? "" : data.Text(); }
+    static void Read(const DataNode& data, std::string& value, Fields&) {
+        value = data.IsNull() ? "" : data.Text();
+    }
 };
 
 template <>
@@ -287,8 +291,8 @@ void Fields::ResolveRef(const DataNode* data, const char* name, Ref<T>& value, b
         value.Reset(dynamic_cast<T*>(found));
     } else {
         static_assert(std::is_base_of_v<Asset, T>, "a Ref field points at a component or an asset");
-        auto* found =
-            FindAssetTarget(data, name, required, [](Trackable* asset) { return dynamic_cast<T*>(asset) != nullptr; });
+        auto* found = FindAssetTarget(data, name, required,
+                                      [](Trackable* asset) { return dynamic_cast<T*>(asset) != nullptr; });
         value.Reset(dynamic_cast<T*>(found));
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <glm/vec2.hpp>
 #include <glm/mat3x3.hpp>
+#include <glm/vec2.hpp>
 #include <memory>
 #include <span>
 #include <string>
@@ -86,7 +86,8 @@ public:
     template <typename T>
     [[nodiscard]] T* GetComponent() const {
         for (const auto& component : _components) {
-            if (auto* found = dynamic_cast<T*>(component.get()); found != nullptr && !component->_destroying) {
+            if (auto* found = dynamic_cast<T*>(component.get());
+                found != nullptr && !component->_destroying) {
                 return found;
             }
         }
@@ -123,7 +124,8 @@ public:
             return;
         }
         for (const auto& component : _components) {
-            if (auto* found = dynamic_cast<T*>(component.get()); found != nullptr && !component->_destroying) {
+            if (auto* found = dynamic_cast<T*>(component.get());
+                found != nullptr && !component->_destroying) {
                 out.push_back(found);
             }
         }

@@ -40,7 +40,8 @@ private:
 };
 
 struct WorldOptions {
-    /// Where data, scenes, prefabs and generated art and sound are found; the first root that has a file wins.
+    /// Where data, scenes, prefabs and generated art and sound are found; the first root that has a file
+    /// wins.
     std::vector<std::filesystem::path> assetRoots;
     Clock* clock = nullptr;  // the date; a SystemClock when none is given
     std::uint64_t seed = 1;
@@ -77,7 +78,8 @@ public:
     [[nodiscard]] std::vector<Node*> Scenes() const;
     [[nodiscard]] Node* FindScene(const std::string& name) const;
 
-    /// Builds a prefab's tree under `parent` (enabled if the parent is active); `overrides` merge into its data.
+    /// Builds a prefab's tree under `parent` (enabled if the parent is active); `overrides` merge into its
+    /// data.
     Node& Instantiate(const std::string& prefab, Node& parent, const DataNode* overrides = nullptr);
     /// Builds nodes from a node document under `parent`.
     Node& Build(const DataNode& nodeData, Node& parent);
@@ -123,7 +125,8 @@ public:
 
     enum class Phase { Early, Late, Draw };
     /// A per-frame step of a module, run in the given phase, in the order added.
-    void AddStep(const Trackable& owner, Phase phase, std::function<void(double gameDelta, double realDelta)> step);
+    void AddStep(const Trackable& owner, Phase phase,
+                 std::function<void(double gameDelta, double realDelta)> step);
 
     [[nodiscard]] Scheduler& GetScheduler() { return _scheduler; }
     [[nodiscard]] MainQueue& Queue() { return _queue; }
@@ -151,6 +154,8 @@ public:
     void QueueDestroy(Component& component);
     void OnComponentAttached(Component& component);
     void OnActiveChanged(Node& node, bool nowActive);
+    /// Delivers OnEnable or OnDisable when a component's effective activity changed.
+    void Refresh(Component& component);
 
 private:
     struct Step {
@@ -158,18 +163,18 @@ private:
         Phase phase;
         std::function<void(double, double)> run;
     };
-    Node& CreateNodes(const DataNode& data, Node& parent, std::vector<std::pair<Component*, const DataNode*>>& made,
-                      std::vector<Node*>& nodes);
-    void BindAndEnable(std::vector<std::pair<Component*, const DataNode*>>& made, std::vector<Node*>& nodes,
-                       Node& top);
-    void Enable(Component& component);
-    void Disable(Component& component);
+    using Made = std::vector<std::pair<Component*, const DataNode*>>;
+    Node& CreateNodes(const DataNode& data, Node& parent, Made& made);
+    void ReadBindAndEnable(Made& made);
+    void AwakeAndEnable(Node& top);
+    void DestroyNow(Node& node);
     void RunSteps(Phase phase, double gameDelta, double realDelta);
     void StepLoads();
     void StartPending();
     void UpdateTree(Node& node, float delta);
     void FlushDestroyed();
-    DataNode ExpandPrefabs(const DataNode& data) const;
+    [[nodiscard]] DataNode ExpandPrefabs(const DataNode& data) const;
+    std::vector<DataNode> _documents;  // kept while a build binds
 
     WorldOptions _options;
     SystemClock _systemClock;
@@ -187,7 +192,8 @@ private:
     std::map<std::type_index, void*> _modules;
     float _timeScale = 1;
     bool _changed = true;
-    bool _updating = false;
+    int _building = 0;
+    std::unique_ptr<Scheduler::Scope> _scope;  // this world's scheduler is current on its thread
 };
 
 }  // namespace tj
