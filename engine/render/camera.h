@@ -38,4 +38,9 @@ private:
     bool _main = true;
 };
 
+/// A world point on the design screen through `camera`; without a camera world units are design units.
+[[nodiscard]] inline glm::vec2 WorldToScreen(const Camera* camera, glm::vec2 world) {
+    return camera != nullptr ? camera->WorldToScreen(world) : world;
+}
+
 }  // namespace tj

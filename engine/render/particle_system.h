@@ -50,7 +50,8 @@ public:
         float size;
         float rotation;  // degrees
         float angularVelocity;
-        int sprite;  // index into the sprites, -1 for none
+        int sprite;  // picks one of the sprites (modulo their count)
+        Color color;
     };
 
     void Describe(Fields& fields) override;
@@ -99,7 +100,7 @@ public:
 private:
     void Spawn(int count);
     void Step(float dt);
-    void Collide(Particle& particle, bool& dies);
+    void Collide(Particle& particle, glm::vec2 before, bool& dies);
 
     float _duration = 5;
     bool _looping = false;

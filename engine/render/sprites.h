@@ -21,9 +21,11 @@ class Textures;
 
 /// A named picture on an atlas page. Its size in design units is its size in pixels.
 struct Sprite {
-    std::string name;          // "balls/marbles/01": the path below art/, without ".png"
-    TextureId texture;         // the atlas page
-    glm::vec4 uv{0, 0, 1, 1};  // u0, v0 (bottom left), u1, v1 (top right)
+    std::string name;   // "balls/marbles/01": the path below art/, without ".png"
+    TextureId texture;  // the atlas page
+    /// Texture coordinates of the picture's bottom-left (u0, v0) and top-right (u1, v1) corners, in the
+    /// page's own space (0..1, from its top left), as DrawList::AddQuad takes them.
+    glm::vec4 uv{0, 1, 1, 0};
     glm::vec2 size{0, 0};
 };
 
@@ -53,7 +55,7 @@ public:
 
 private:
     struct Slot {
-        int page;
+        TextureId texture;
         int x;
         int y;
         int width;
