@@ -58,6 +58,7 @@ World::World(WorldOptions options)
     : _options(std::move(options)),
       _clock(_options.clock != nullptr ? _options.clock : &_systemClock),
       _random(_options.seed),
+      _tweens([this] { return _random.Unit(); }),
       _assets(*this),
       _scope(std::make_unique<Scheduler::Scope>(_scheduler)) {}
 
@@ -575,6 +576,10 @@ void World::Update(double deltaSeconds, double realDeltaSeconds) {
         UpdateTree(*_scenes[i], static_cast<float>(gameDelta));
     }
     _scheduler.Step(gameDelta, realDeltaSeconds);
+    _tweens.Update(static_cast<float>(gameDelta), static_cast<float>(realDeltaSeconds));
+    if (_tweens.Count() > 0) {
+        MarkChanged();
+    }
     RunSteps(Phase::Late, gameDelta, realDeltaSeconds);
     StartPending();
     FlushDestroyed();

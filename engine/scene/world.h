@@ -16,6 +16,7 @@
 #include "engine/scene/asset_database.h"
 #include "engine/scene/node.h"
 #include "engine/scene/types.h"
+#include "engine/tween/tweens.h"
 
 namespace tj {
 
@@ -50,7 +51,8 @@ struct WorldOptions {
 /// Everything of one running game: the data assets, the loaded scenes, the scheduler and the per-frame
 /// modules (input, drawing, tweens, audio). One update is: drain the main-thread queue, run the modules'
 /// early steps, start what was enabled since the last update, update components in tree order, resume
-/// routines and due calls, run the late steps, then destroy what was destroyed during the frame.
+/// routines and due calls, advance tweens, run the late steps, then destroy what was destroyed during the
+/// frame.
 class World final : public Trackable {
 public:
     explicit World(WorldOptions options);
@@ -129,6 +131,7 @@ public:
                  std::function<void(double gameDelta, double realDelta)> step);
 
     [[nodiscard]] Scheduler& GetScheduler() { return _scheduler; }
+    [[nodiscard]] Tweens& GetTweens() { return _tweens; }
     [[nodiscard]] MainQueue& Queue() { return _queue; }
     [[nodiscard]] Random& GetRandom() { return _random; }
     [[nodiscard]] const Clock& GetClock() const { return *_clock; }
@@ -181,6 +184,7 @@ private:
     const Clock* _clock;
     Random _random;
     Scheduler _scheduler;
+    Tweens _tweens;
     MainQueue _queue;
     AssetDatabase _assets;
     std::vector<std::unique_ptr<Node>> _scenes;
