@@ -56,7 +56,7 @@ glm::vec2 EdgePoint(const Bounds& box, float angle) {
 void Image::Describe(Fields& fields) {
     Graphic::Describe(fields);
     fields("sprite", _sprite);
-    fields.Enum("type", _type, {{"simple", Type::Simple}, {"sliced", Type::Sliced}, {"filled", Type::Filled}});
+    fields.Enum("imageType", _type, {{"simple", Type::Simple}, {"sliced", Type::Sliced}, {"filled", Type::Filled}});
     fields("border", _border);
     fields("borderScale", _borderScale);
     fields.Enum("fillMethod", _fillMethod,
