@@ -153,7 +153,6 @@ void Image::DrawUi(UiDrawContext& context) {
     if (box.Width() <= 0 || box.Height() <= 0) {
         return;
     }
-    _box = box;
     const Sprite* sprite = _sprite.Get();
     if (_preserveAspect && sprite != nullptr && sprite->size.x > 0 && sprite->size.y > 0 && _type != Type::Sliced) {
         const float aspect = sprite->size.x / sprite->size.y;
@@ -166,6 +165,7 @@ void Image::DrawUi(UiDrawContext& context) {
         const glm::vec2 center = box.Center();
         box = {center - size * 0.5f, center + size * 0.5f};
     }
+    _box = box;
     switch (_type) {
         case Type::Simple:
             DrawSimple(context, box);
