@@ -3,6 +3,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/rect.h"
+#include "engine/ui/ui_space.h"
 #include "tests/engine/ui_fixtures.h"
 
 namespace tj {
@@ -94,6 +95,12 @@ nodes:
     ExpectNear(copy.GetComponent<Rect>()->AnchoredPosition(), {0, -40});
 }
 
+TEST_F(RectTest, UiPointsMapToTheWorldThroughTheMainCamera) {
+    Load("nodes:\n  - {name: Camera, position: [1, 0], components: [{type: Camera, orthographicSize: 9.6}]}\n");
+    ExpectNear(WorldToUi(world, {2, 1}), {640, 1060});
+    ExpectNear(UiToWorld(world, {540, 960}), {1, 0});
+}
+
 TEST_F(RectTest, ScreenPointsMapIntoATurnedAndScaledRect) {
     Node& scene = Load(R"y(
 nodes:
@@ -155,6 +162,12 @@ TEST_F(LayoutTest, ARowCentresItsChildrenAndControlledChildrenShareTheSpace) {
     scene.Find("Canvas/List/Hidden")->SetActive(true);
     input.RefreshLayouts();
     EXPECT_NEAR(Get<Rect>(scene, "Canvas/List/Hidden").ScreenBounds().Width(), 620.0f / 3 - 40.0f / 3, 1e-3f);
+
+    // Once laid out, a frame in which nothing moved changes nothing, so nothing is drawn again.
+    Frames(1);
+    (void)world.TakeChanged();
+    Frames(1);
+    EXPECT_FALSE(world.TakeChanged());
 }
 
 TEST_F(LayoutTest, FittingContentGrowsTheColumnDownFromItsTop) {

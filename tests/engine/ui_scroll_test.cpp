@@ -63,6 +63,9 @@ TEST_F(ScrollTest, ADragMovesTheContentAndItGlidesOnAfterRelease) {
     EXPECT_GT(glided, released);
     Frames(600);
     EXPECT_EQ(view->Velocity().y, 0);  // inertia dies out
+    (void)world.TakeChanged();
+    Frames(1);
+    EXPECT_FALSE(world.TakeChanged());  // and a resting view redraws nothing
     EXPECT_LE(Y(), 900 + 0.5f);        // and never past the bottom end for long
     EXPECT_NEAR(view->NormalizedPosition().y, 1 - Y() / 900, 1e-3f);
 }
