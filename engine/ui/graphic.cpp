@@ -17,7 +17,8 @@ Color UiDrawContext::Apply(Color color) const {
 }
 
 void UiDrawContext::Quad(TextureId texture, const glm::vec2 corners[4], glm::vec4 uv, Color color) const {
-    const glm::vec2 moved[4] = {corners[0] + offset, corners[1] + offset, corners[2] + offset, corners[3] + offset};
+    const glm::vec2 moved[4] = {corners[0] + offset, corners[1] + offset, corners[2] + offset,
+                                corners[3] + offset};
     list.AddQuad(texture, moved, uv, Apply(color));
 }
 

@@ -36,7 +36,9 @@ TEST(RichText, CharactersCountCodePointsAndASpriteAsOne) {
     EXPECT_EQ(CountCodePoints("مرحبا"), 5);
     EXPECT_EQ(FirstCodePoints("héllo", 2), "hé");
     EXPECT_EQ(FirstCodePoints("abc", 10), "abc");
-    EXPECT_EQ(DecodeUtf8("a\xFF" "b"), std::u32string(U"a\uFFFDb"));
+    EXPECT_EQ(DecodeUtf8("a\xFF"
+                         "b"),
+              std::u32string(U"a\uFFFDb"));
 }
 
 /// Every character is `size / 2` wide; lines are `size` high with the baseline at 0.8 of it.
@@ -69,10 +71,8 @@ TEST(TextLayout, LinesBreakAtSpacesAndLineBreaksAndSplitWordsTooLong) {
         std::vector<std::string> lines;
     };
     const Case cases[] = {
-        {"one two three", 100, {"one two", "three"}},
-        {"one two three", 0, {"one two three"}},
-        {"a\nb\n\nc\n", 100, {"a", "b", "", "c"}},
-        {"abcdefghijkl", 50, {"abcde", "fghij", "kl"}},
+        {"one two three", 100, {"one two", "three"}},   {"one two three", 0, {"one two three"}},
+        {"a\nb\n\nc\n", 100, {"a", "b", "", "c"}},      {"abcdefghijkl", 50, {"abcde", "fghij", "kl"}},
         {"wide    gap here", 80, {"wide", "gap here"}},
     };
     for (const auto& test : cases) {
@@ -89,7 +89,8 @@ TEST(TextLayout, RunsTouchingWithoutASpaceStayTogetherAndSpritesTakeRoom) {
     TextLayoutOptions options;
     options.size = 20;
     options.maxWidth = 90;
-    const auto layout = LayoutText(ParseRichText("aaaa bb<b>cc</b>d <sprite name=\"x\">", 20), measure, options);
+    const auto layout =
+        LayoutText(ParseRichText("aaaa bb<b>cc</b>d <sprite name=\"x\">", 20), measure, options);
     EXPECT_EQ(Lines(layout), (std::vector<std::string>{"aaaa", "bbccd #"}));
     EXPECT_EQ(layout.characters, 12);
     EXPECT_FLOAT_EQ(layout.lines[1].width, 50 + 10 + 20);
@@ -125,8 +126,10 @@ TEST(TextLayout, FittingFindsTheLargestSizeThatFitsTheBox) {
     EXPECT_FLOAT_EQ(FitTextSize(runs, measure, options, {20, 5}, 10, 50), 10);
     // Sizes set by tags shrink along with the text.
     options.maxWidth = 0;
-    EXPECT_FLOAT_EQ(FitTextSize(ParseRichText("<size=100>ab</size>", 50), measure, options, {100, 100}, 10, 50), 50);
-    EXPECT_FLOAT_EQ(FitTextSize(ParseRichText("<size=100>abcd</size>", 50), measure, options, {100, 100}, 10, 50), 25);
+    EXPECT_FLOAT_EQ(
+        FitTextSize(ParseRichText("<size=100>ab</size>", 50), measure, options, {100, 100}, 10, 50), 50);
+    EXPECT_FLOAT_EQ(
+        FitTextSize(ParseRichText("<size=100>abcd</size>", 50), measure, options, {100, 100}, 10, 50), 25);
 }
 
 }  // namespace

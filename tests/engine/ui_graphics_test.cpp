@@ -40,9 +40,10 @@ protected:
         return area;
     }
     Node& One(const std::string& image, const std::string& rect = "sizeDelta: [200, 100]") {
-        return Load("nodes:\n  - name: Hud\n    components: [{type: Canvas}]\n    children:\n"
-                    "      - {name: Pic, components: [{type: Rect, " +
-                    rect + "}, {type: Image, " + image + "}]}\n");
+        return Load(
+            "nodes:\n  - name: Hud\n    components: [{type: Canvas}]\n    children:\n"
+            "      - {name: Pic, components: [{type: Rect, " +
+            rect + "}, {type: Image, " + image + "}]}\n");
     }
 
     Textures textures;
@@ -61,7 +62,8 @@ TEST_F(UiGraphicsTest, FilledImagesCoverTheirShareOfTheRectangle) {
         {"fillMethod: horizontal, fillOrigin: right, fillAmount: 0.6", 0.6f},
         {"fillMethod: vertical, fillOrigin: top, fillAmount: 0.5", 0.5f},
         {"fillMethod: radial360, fillOrigin: top, fillAmount: 0.125", 0.125f},
-        // The sweep goes by angle: from the bottom, a counter-clockwise 135 degrees ends at the top-right corner.
+        // The sweep goes by angle: from the bottom, a counter-clockwise 135 degrees ends at the top-right
+        // corner.
         {"fillMethod: radial360, fillOrigin: bottom, fillAmount: 0.375, fillClockwise: false", 0.375f},
         {"fillMethod: radial360, fillOrigin: left, fillAmount: 0.5", 0.5f},
         {"fillMethod: radial360, fillAmount: 1", 1},
@@ -69,14 +71,16 @@ TEST_F(UiGraphicsTest, FilledImagesCoverTheirShareOfTheRectangle) {
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.fill);
-        Node& scene = One(std::string("sprite: panel, imageType: filled, ") + test.fill, "sizeDelta: [200, 200]");
+        Node& scene =
+            One(std::string("sprite: panel, imageType: filled, ") + test.fill, "sizeDelta: [200, 200]");
         Draw(scene);
         EXPECT_NEAR(Area(), 200 * 200 * test.share, 1);
         world.UnloadScene(scene);
         Frames(1);
     }
     // A quarter clockwise from the top is the top-right quarter.
-    Draw(One("imageType: filled, fillMethod: radial360, fillOrigin: top, fillAmount: 0.25", "sizeDelta: [200, 200]"));
+    Draw(One("imageType: filled, fillMethod: radial360, fillOrigin: top, fillAmount: 0.25",
+             "sizeDelta: [200, 200]"));
     for (const auto& vertex : list.Vertices()) {
         EXPECT_GE(vertex.position.x, 540 - 1e-3f);
         EXPECT_GE(vertex.position.y, 960 - 1e-3f);
@@ -111,17 +115,18 @@ TEST_F(UiGraphicsTest, ASlicedImageKeepsItsCornersAndShrinksThemWhenTooSmall) {
 }
 
 TEST_F(UiGraphicsTest, AspectGradientAndTintShapeTheColoursAndTheBox) {
-    Node& scene = One("sprite: panel, preserveAspect: true, color: \"#FF000080\", gradient: true, "
-                      "gradientTop: \"#FFFFFF\", gradientBottom: \"#000000\"",
-                      "sizeDelta: [200, 200]");
+    Node& scene =
+        One("sprite: panel, preserveAspect: true, color: \"#FF000080\", gradient: true, "
+            "gradientTop: \"#FFFFFF\", gradientBottom: \"#000000\"",
+            "sizeDelta: [200, 200]");
     Draw(scene);
     const auto& v = list.Vertices();
     ASSERT_EQ(v.size(), 4u);
     // 100 x 60 fitted into 200 x 200: 200 x 120, centred.
     EXPECT_FLOAT_EQ(v[2].position.y - v[0].position.y, 120);
     EXPECT_FLOAT_EQ(v[0].position.y, 960 - 60);
-    EXPECT_FLOAT_EQ(v[0].color.r, 0);     // bottom: black times red
-    EXPECT_FLOAT_EQ(v[2].color.r, 1);     // top: white times red
+    EXPECT_FLOAT_EQ(v[0].color.r, 0);  // bottom: black times red
+    EXPECT_FLOAT_EQ(v[2].color.r, 1);  // top: white times red
     EXPECT_FLOAT_EQ(v[2].color.g, 0);
     EXPECT_NEAR(v[2].color.a, 128.0f / 255, 1e-3f);
 }
@@ -147,8 +152,8 @@ nodes:
 
     input.PointerDown({540, 960});
     Draw(scene);
-    EXPECT_FLOAT_EQ(list.Vertices()[0].position.y, restingY);       // the panel stays
-    EXPECT_FLOAT_EQ(list.Vertices()[8].position.y, restingY - 8);   // the icon sinks with its button
+    EXPECT_FLOAT_EQ(list.Vertices()[0].position.y, restingY);      // the panel stays
+    EXPECT_FLOAT_EQ(list.Vertices()[8].position.y, restingY - 8);  // the icon sinks with its button
     EXPECT_NEAR(list.Vertices()[8].color.r, 128.0f / 255, 1e-3f);
     EXPECT_FLOAT_EQ(list.Vertices()[0].color.r, 1);
 

@@ -22,9 +22,10 @@ protected:
         world.Provide(sprites);
     }
     Label& Make(const std::string& label, const std::string& size = "[400, 100]") {
-        Node& scene = Load("nodes:\n  - name: Hud\n    components: [{type: Canvas}]\n    children:\n"
-                           "      - {name: Text, components: [{type: Rect, sizeDelta: " +
-                           size + "}, {type: Label, " + label + "}]}\n");
+        Node& scene = Load(
+            "nodes:\n  - name: Hud\n    components: [{type: Canvas}]\n    children:\n"
+            "      - {name: Text, components: [{type: Rect, sizeDelta: " +
+            size + "}, {type: Label, " + label + "}]}\n");
         return Get<Label>(scene, "Hud/Text");
     }
     const DrawList& Draw(Label& label) {

@@ -25,9 +25,13 @@ TEST_F(RectTest, AnchorsPlaceAndStretchARectInItsParent) {
         // Stretched over the whole screen, inset 10 on every side.
         {"{type: Rect, anchorMin: [0, 0], anchorMax: [1, 1], sizeDelta: [-20, -20]}", {10, 10}, {1070, 1910}},
         // A bar along the top, 150 high, hanging from its top edge.
-        {"{type: Rect, anchorMin: [0, 1], anchorMax: [1, 1], pivot: [0.5, 1], sizeDelta: [0, 150]}", {0, 1770}, {1080, 1920}},
+        {"{type: Rect, anchorMin: [0, 1], anchorMax: [1, 1], pivot: [0.5, 1], sizeDelta: [0, 150]}",
+         {0, 1770},
+         {1080, 1920}},
         // Pinned to the bottom-right corner by its own bottom-right corner.
-        {"{type: Rect, anchorMin: [1, 0], anchorMax: [1, 0], pivot: [1, 0], sizeDelta: [300, 80]}", {780, 0}, {1080, 80}},
+        {"{type: Rect, anchorMin: [1, 0], anchorMax: [1, 0], pivot: [1, 0], sizeDelta: [300, 80]}",
+         {780, 0},
+         {1080, 80}},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.rect);
@@ -96,7 +100,9 @@ nodes:
 }
 
 TEST_F(RectTest, UiPointsMapToTheWorldThroughTheMainCamera) {
-    Load("nodes:\n  - {name: Camera, position: [1, 0], components: [{type: Camera, orthographicSize: 9.6}]}\n");
+    Load(
+        "nodes:\n  - {name: Camera, position: [1, 0], components: [{type: Camera, orthographicSize: "
+        "9.6}]}\n");
     ExpectNear(WorldToUi(world, {2, 1}), {640, 1060});
     ExpectNear(UiToWorld(world, {540, 960}), {1, 0});
 }
@@ -125,7 +131,8 @@ nodes:
     components: [{type: Canvas}]
     children:
       - name: List
-        components: [{type: Rect, )y" + rect + "}, " + layout + R"y(]
+        components: [{type: Rect, )y" +
+                    rect + "}, " + layout + R"y(]
         children:
           - {name: A, components: [{type: Rect, sizeDelta: [100, 100]}]}
           - {name: B, components: [{type: Rect, sizeDelta: [200, 50]}]}

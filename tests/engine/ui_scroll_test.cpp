@@ -66,7 +66,7 @@ TEST_F(ScrollTest, ADragMovesTheContentAndItGlidesOnAfterRelease) {
     (void)world.TakeChanged();
     Frames(1);
     EXPECT_FALSE(world.TakeChanged());  // and a resting view redraws nothing
-    EXPECT_LE(Y(), 900 + 0.5f);        // and never past the bottom end for long
+    EXPECT_LE(Y(), 900 + 0.5f);         // and never past the bottom end for long
     EXPECT_NEAR(view->NormalizedPosition().y, 1 - Y() / 900, 1e-3f);
 }
 
