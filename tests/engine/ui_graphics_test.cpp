@@ -184,5 +184,30 @@ nodes:
     EXPECT_FLOAT_EQ(list.Vertices().back().color.g, 1);
 }
 
+TEST_F(UiGraphicsTest, AGraphicIsShownOnlyWhereAPlayerCouldSeeIt) {
+    Node& scene = Load(R"y(
+nodes:
+  - name: Hud
+    components: [{type: Canvas}]
+    children:
+      - name: Window
+        components: [{type: Rect, sizeDelta: [300, 300]}, {type: RectMask}, {type: CanvasGroup}]
+        children:
+          - {name: In, components: [{type: Rect, sizeDelta: [100, 100]}, {type: Image}]}
+          - {name: Out, position: [0, 400], components: [{type: Rect, sizeDelta: [100, 100]}, {type: Image}]}
+)y");
+    auto& in = Get<Image>(scene, "Hud/Window/In");
+    EXPECT_TRUE(in.IsShown());
+    EXPECT_FALSE(Get<Image>(scene, "Hud/Window/Out").IsShown());
+    Get<CanvasGroup>(scene, "Hud/Window").SetAlpha(0);
+    EXPECT_FALSE(in.IsShown());
+    Get<CanvasGroup>(scene, "Hud/Window").SetAlpha(1);
+    Get<Canvas>(scene, "Hud").SetEnabled(false);
+    EXPECT_FALSE(in.IsShown());
+    Get<Canvas>(scene, "Hud").SetEnabled(true);
+    in.SetAlpha(0);
+    EXPECT_FALSE(in.IsShown());
+}
+
 }  // namespace
 }  // namespace tj
