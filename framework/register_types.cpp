@@ -18,6 +18,7 @@
 #include "framework/ui/loading_screen.h"
 #include "framework/ui/pause_handler.h"
 #include "framework/ui/progress_bar.h"
+#include "framework/ui/secvential_fader.h"
 #include "framework/ui/transitions.h"
 #include "framework/ui/ui_behaviour.h"
 #include "framework/ui/ui_state.h"
@@ -60,9 +61,11 @@ void RegisterFrameworkTypes(Types& types) {
     types.Asset<InstantToggleTransition>("InstantToggleTransition");
     types.Asset<MoveTransition>("MoveTransition");
     types.Asset<ScaleTransition>("ScaleTransition");
+    types.Asset<FadeTransition>("FadeTransition");
     types.Asset<PauseHandler>("PauseHandler");
     types.Component<UIBehaviour>("UIBehaviour");
     types.Component<ProgressBar>("ProgressBar");
+    types.Component<SecventialFader>("SecventialFader");
     types.Component<LoadingScreen>("LoadingScreen");
     types.Component<GlobalInputBlocker>("GlobalInputBlocker");
     types.Component<BoolVariable_ObjectToggler>("BoolVariable_ObjectToggler");

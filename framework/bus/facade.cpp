@@ -1,7 +1,9 @@
 #include "framework/bus/facade.h"
 
+#include "engine/app/app_lifecycle.h"
 #include "engine/scene/world.h"
 #include "framework/bus/analytics.h"
+#include "framework/contracts/initializer_events.h"
 #include "framework/logging/log.h"
 
 namespace tj {
@@ -12,6 +14,17 @@ Facade& Facade::CreateInstance(World& world) {
     }
     auto& made = static_cast<Facade&>(world.Assets().Add(std::make_unique<Facade>(), "Facade"));
     world.Provide<Facade>(made);
+    // The application's pause, focus and quit reach every part through the bus from here on.
+    if (auto* lifecycle = world.Find<AppLifecycle>()) {
+        Facade* bus = &made;
+        lifecycle->OnPause.Connect(made, [bus](bool paused) {
+            bus->Notify(ApplicationSubsystemEvents::OnApplicationPause, paused);
+        });
+        lifecycle->OnFocus.Connect(made, [bus](bool focused) {
+            bus->Notify(ApplicationSubsystemEvents::OnApplicationFocus, focused);
+        });
+        lifecycle->OnQuit.Connect(made, [bus] { bus->Notify(ApplicationSubsystemEvents::OnApplicationQuit); });
+    }
     return made;
 }
 

@@ -2,6 +2,8 @@
 
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas_group.h"
+#include "framework/logging/log.h"
 #include "framework/ui/ui_behaviour.h"
 
 namespace tj {
@@ -67,6 +69,33 @@ void MoveTransition::Deactivate(UIBehaviour& screen, Node& content) {
 
 void MoveTransition::InstantHide(Node& content) {
     content.SetLocalPosition(InactivePoint());
+}
+
+namespace {
+
+void FadeGroup(UIBehaviour& screen, float alpha, float duration) {
+    auto* group = screen.GetNode().GetComponent<CanvasGroup>();
+    if (group == nullptr) {
+        UILogger.Log(screen.GetNode().Path() + " fades without a CanvasGroup", LogSeverity::Error);
+        return;
+    }
+    screen.SetTransitionTween(screen.GetWorld()
+                                  .GetTweens()
+                                  .To(
+                                      *group, [group] { return group->Alpha(); },
+                                      [group](float a) { group->SetAlpha(a); }, alpha, duration)
+                                  .SetEase(Ease::Linear));
+}
+
+}  // namespace
+
+void FadeTransition::Activate(UIBehaviour& screen, Node& content) {
+    content.SetLocalPosition({0, 0});
+    FadeGroup(screen, 1.0f, Duration());
+}
+
+void FadeTransition::Deactivate(UIBehaviour& screen, Node&) {
+    FadeGroup(screen, 0.0f, Duration());
 }
 
 void ScaleTransition::Activate(UIBehaviour& screen, Node& content) {

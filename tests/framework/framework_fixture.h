@@ -11,6 +11,8 @@
 #include "engine/data/data_node.h"
 #include "engine/scene/world.h"
 #include "framework/logging/log_utils.h"
+#include "engine/register_types.h"
+#include "engine/ui/ui_types.h"
 #include "framework/register_types.h"
 
 namespace tj {
@@ -42,6 +44,8 @@ class FrameworkTest : public ::testing::Test {
 public:
     FrameworkTest() {
         static const bool registered = [] {
+            RegisterEngineTypes(Types::Global());
+            RegisterUiTypes(Types::Global());
             RegisterFrameworkTypes(Types::Global());
             return true;
         }();

@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include "engine/input/input.h"
 #include "framework/events/event_assets.h"
 #include "framework/ui/global_input_blocker.h"
 #include "framework/ui/loading_screen.h"
@@ -87,15 +88,9 @@ TEST_F(LoadingScreenTest, ABarClampsAndSlidesItsFill) {
     EXPECT_FLOAT_EQ(world.FindScene("Loading")->Find("Loading/Bar/Fill")->LocalPosition().x, -750.0f);
 }
 
-class FakeInput final : public InputBlockTarget {
-public:
-    void SetBlocked(bool value) override { blocked = value; }
-    bool blocked = false;
-};
-
 TEST_F(LoadingScreenTest, InputIsBlockedWhileAnyProcessRuns) {
-    FakeInput input;
-    world.Provide<InputBlockTarget>(input);
+    Input input(world);
+    world.Provide(input);
     LoadAssets("- {type: ProcessesVariable, name: Blocking}\n");
     world.LoadScene(ReadDataText(R"y(
 nodes:
@@ -104,12 +99,12 @@ nodes:
 )y", "blocker.yaml"), "Blocker");
     auto& blocking = Asset<ProcessesVariable>("Blocking");
     blocking.AddProcess("rewarded ad");
-    EXPECT_TRUE(input.blocked);
+    EXPECT_TRUE(input.Blocked());
     blocking.AddProcess("claiming_resources");
     blocking.RemoveProcess("rewarded ad");
-    EXPECT_TRUE(input.blocked);
+    EXPECT_TRUE(input.Blocked());
     blocking.RemoveProcess("claiming_resources");
-    EXPECT_FALSE(input.blocked);
+    EXPECT_FALSE(input.Blocked());
 }
 
 }  // namespace
