@@ -43,7 +43,8 @@ void RegisterFrameworkTypes(Types& types) {
 
     types.Asset<QuorvelAutoInitializer>("QuorvelAutoInitializer");
     types.Asset<LoadingTime>("LoadingTime");
-    types.Asset<ReactiveCondition_SimpleIntVariableComparison>("ReactiveCondition_SimpleIntVariableComparison");
+    types.Asset<ReactiveCondition_SimpleIntVariableComparison>(
+        "ReactiveCondition_SimpleIntVariableComparison");
 
     types.Asset<QuorvelGameData>("QuorvelGameData");
     types.Asset<QuorvelGameConfig_Storage>("QuorvelGameConfig_Storage");

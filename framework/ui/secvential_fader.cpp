@@ -58,7 +58,8 @@ void SecventialFader::ToggleRaycast(AnimationType type, const UiElement& element
 }
 
 std::optional<Sequence> SecventialFader::GetAnimationSequence(bool ignoreIfAlreadyPlaying, float fadeValue,
-                                                              AnimationType type, float duration, float delay) {
+                                                              AnimationType type, float duration,
+                                                              float delay) {
     if (!IsActiveAndEnabled() || (ignoreIfAlreadyPlaying && _sequence.IsPlaying())) {
         return std::nullopt;
     }
@@ -73,9 +74,10 @@ std::optional<Sequence> SecventialFader::GetAnimationSequence(bool ignoreIfAlrea
             if (element.ignoreCondition && element.ignoreCondition->Value() != element.inverseCondition) {
                 continue;
             }
-            const bool excluded = std::any_of(_exceptions.begin(), _exceptions.end(), [&](const Exclusion& e) {
-                return e.object && e.object.Get() == element.element.Get() && e.animationType == type;
-            });
+            const bool excluded =
+                std::any_of(_exceptions.begin(), _exceptions.end(), [&](const Exclusion& e) {
+                    return e.object && e.object.Get() == element.element.Get() && e.animationType == type;
+                });
             if (excluded) {
                 if (elements.size() <= 1) {
                     ++exceptionIndex;
@@ -85,8 +87,8 @@ std::optional<Sequence> SecventialFader::GetAnimationSequence(bool ignoreIfAlrea
             ToggleRaycast(type, element, ToggleRaycastType::BeforeAnimation);
             Graphic* graphic = element.element.Get();
             if (graphic == nullptr) {
-                UILogger.Log(fmt::format("Missing elements in {}.SecventialFader in Objects[{}][{}]", GetNode().Name(),
-                                         i, j),
+                UILogger.Log(fmt::format("Missing elements in {}.SecventialFader in Objects[{}][{}]",
+                                         GetNode().Name(), i, j),
                              LogSeverity::Error);
                 continue;
             }
@@ -95,7 +97,9 @@ std::optional<Sequence> SecventialFader::GetAnimationSequence(bool ignoreIfAlrea
                             .To(
                                 *graphic, [graphic] { return graphic->Alpha(); },
                                 [graphic](float alpha) { graphic->SetAlpha(alpha); }, fadeValue, duration)
-                            .OnComplete([type, element] { ToggleRaycast(type, element, ToggleRaycastType::AfterAnimation); });
+                            .OnComplete([type, element] {
+                                ToggleRaycast(type, element, ToggleRaycastType::AfterAnimation);
+                            });
             _sequence.Insert(at, fade);
         }
     }

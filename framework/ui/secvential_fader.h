@@ -55,8 +55,8 @@ public:
     [[nodiscard]] float ButtonsDelay() const { return _buttonsDelay; }
     void SetButtonsDelay(float seconds) { _buttonsDelay = std::max(0.0f, seconds); }
 
-    std::optional<Sequence> GetAnimationSequence(bool ignoreIfAlreadyPlaying, float fadeValue, AnimationType type,
-                                                 float duration, float delay);
+    std::optional<Sequence> GetAnimationSequence(bool ignoreIfAlreadyPlaying, float fadeValue,
+                                                 AnimationType type, float duration, float delay);
     std::optional<Sequence> CreateAnimationIn(bool ignoreIfAlreadyPlaying = false);
     std::optional<Sequence> CreateAnimationOut(bool ignoreIfAlreadyPlaying = false);
     std::optional<Sequence> CreateAnimationOutInstant(bool ignoreIfAlreadyPlaying = false);

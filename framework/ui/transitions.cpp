@@ -34,16 +34,22 @@ void InstantToggleTransition::Deactivate(UIBehaviour&, Node&) {}
 void MoveTransition::Describe(Fields& fields) {
     TransitionBase::Describe(fields);
     fields.Enum("direction", _direction,
-                {{"Top", Direction::Top}, {"Right", Direction::Right}, {"Bottom", Direction::Bottom},
+                {{"Top", Direction::Top},
+                 {"Right", Direction::Right},
+                 {"Bottom", Direction::Bottom},
                  {"Left", Direction::Left}});
 }
 
 glm::vec2 MoveTransition::InactivePoint() const {
     switch (_direction) {
-        case Direction::Top: return {0, kScreen.y + kBeyond};
-        case Direction::Right: return {kScreen.x + kBeyond, 0};
-        case Direction::Bottom: return {0, -(kScreen.y + kBeyond)};
-        case Direction::Left: return {-(kScreen.x + kBeyond), 0};
+        case Direction::Top:
+            return {0, kScreen.y + kBeyond};
+        case Direction::Right:
+            return {kScreen.x + kBeyond, 0};
+        case Direction::Bottom:
+            return {0, -(kScreen.y + kBeyond)};
+        case Direction::Left:
+            return {-(kScreen.x + kBeyond), 0};
     }
     return {0, 0};
 }
@@ -53,7 +59,8 @@ void MoveTransition::Activate(UIBehaviour& screen, Node& content) {
     screen.SetTransitionTween(TweensOf(content)
                                   .To(
                                       content, [node] { return node->LocalPosition(); },
-                                      [node](glm::vec2 at) { node->SetLocalPosition(at); }, glm::vec2(0, 0), Duration())
+                                      [node](glm::vec2 at) { node->SetLocalPosition(at); }, glm::vec2(0, 0),
+                                      Duration())
                                   .SetEase(Ease::Linear));
 }
 

@@ -51,8 +51,9 @@ void UIBehaviour::Awake() {
 }
 
 void UIBehaviour::OnEnable() {
-    _uiSystem->onStatesWillTransition.Connect(
-        *this, [this](UIStateBase* oldState, UIStateBase* newState) { OnStateWillTransition(oldState, newState); });
+    _uiSystem->onStatesWillTransition.Connect(*this, [this](UIStateBase* oldState, UIStateBase* newState) {
+        OnStateWillTransition(oldState, newState);
+    });
 }
 
 void UIBehaviour::OnDisable() {
@@ -103,8 +104,9 @@ void UIBehaviour::OnStateWillTransition(UIStateBase* oldState, UIStateBase* newS
     } else if (newState->IsPassivePopup() && _isOpen) {
         return;
     }
-    const bool listed = std::any_of(_activeStates.begin(), _activeStates.end(),
-                                    [newState](const Ref<UIStateBase>& state) { return state.Get() == newState; });
+    const bool listed =
+        std::any_of(_activeStates.begin(), _activeStates.end(),
+                    [newState](const Ref<UIStateBase>& state) { return state.Get() == newState; });
     if (_isOpen && !listed) {
         _currentTransition = TransitionFor(newState);
         DeactivateContent();
@@ -134,8 +136,9 @@ void UIBehaviour::ActivateContent() {
         try {
             part->Activated();
         } catch (const std::exception& error) {
-            UILogger.Log("Hierarchy: " + part->GetNode().Path() + ", type: " + part->TypeName() + ": " + error.what(),
-                         LogSeverity::Error);
+            UILogger.Log(
+                "Hierarchy: " + part->GetNode().Path() + ", type: " + part->TypeName() + ": " + error.what(),
+                LogSeverity::Error);
         }
     }
 }

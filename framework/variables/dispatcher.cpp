@@ -17,7 +17,8 @@ Dispatcher* Dispatcher::Instance(const World& world) {
 void Dispatcher::OnEnable() {
     auto all = GetWorld().FindAll<Dispatcher>();
     if (all.size() > 1 && all.front() != this) {
-        CoreLogger.Log("Instance of Dispatcher already exists. There should be only one singleton", LogSeverity::Error);
+        CoreLogger.Log("Instance of Dispatcher already exists. There should be only one singleton",
+                       LogSeverity::Error);
         GetNode().Destroy();
         return;
     }

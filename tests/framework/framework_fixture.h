@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "engine/data/data_node.h"
-#include "engine/scene/world.h"
-#include "framework/logging/log_utils.h"
 #include "engine/register_types.h"
+#include "engine/scene/world.h"
 #include "engine/ui/ui_types.h"
+#include "framework/logging/log_utils.h"
 #include "framework/register_types.h"
 
 namespace tj {
@@ -50,7 +50,8 @@ public:
             return true;
         }();
         (void)registered;
-        LogUtils::SubscribeOnLog(_logOwner, [this](const LogData& data) { logs.push_back(data.GetMessage()); });
+        LogUtils::SubscribeOnLog(_logOwner,
+                                 [this](const LogData& data) { logs.push_back(data.GetMessage()); });
     }
 
     void LoadAssets(const std::string& yaml) { world.Assets().LoadDocument(ReadDataText(yaml, "test.yaml")); }

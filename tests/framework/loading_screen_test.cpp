@@ -44,9 +44,13 @@ nodes:
       - name: Bar
         components: [{type: ProgressBar, width: 1000}]
         children: [{name: Fill}]
-)y", "loading.yaml"), "Loading");
+)y",
+                                     "loading.yaml"),
+                        "Loading");
     }
-    LoadingScreen& Screen() { return *world.FindScene("Loading")->Find("Loading")->GetComponent<LoadingScreen>(); }
+    LoadingScreen& Screen() {
+        return *world.FindScene("Loading")->Find("Loading")->GetComponent<LoadingScreen>();
+    }
     void Steps(int count, double seconds = 0.1) {
         for (int i = 0; i < count; ++i) {
             Step(seconds);
@@ -61,7 +65,7 @@ TEST_F(LoadingScreenTest, TheBarCreepsWhileTheSystemsStartAndTheMainSceneActivat
     EXPECT_EQ(started, 0);
     Steps(2);
     EXPECT_EQ(started, 1);  // after the start delay
-    Steps(30);  // 3.6 s at 0.5 a second: the bar waits at 0.9
+    Steps(30);              // 3.6 s at 0.5 a second: the bar waits at 0.9
     EXPECT_FLOAT_EQ(Screen().Progress(), 0.9f);
     EXPECT_EQ(world.FindScene("main"), nullptr);
 
@@ -96,7 +100,9 @@ TEST_F(LoadingScreenTest, InputIsBlockedWhileAnyProcessRuns) {
 nodes:
   - name: Blocker
     components: [{type: GlobalInputBlocker, globalInputBlocked: Blocking}]
-)y", "blocker.yaml"), "Blocker");
+)y",
+                                 "blocker.yaml"),
+                    "Blocker");
     auto& blocking = Asset<ProcessesVariable>("Blocking");
     blocking.AddProcess("rewarded ad");
     EXPECT_TRUE(input.Blocked());

@@ -1,5 +1,5 @@
-#include "engine/ui/graphic.h"
 #include "framework/ui/secvential_fader.h"
+#include "engine/ui/graphic.h"
 #include "framework/variables/variable_kinds.h"
 #include "framework_fixture.h"
 
@@ -20,17 +20,22 @@ nodes:
         buttonsDelay: 1
         objects:
           - elements: [{element: A}]
-          - elements: [{element: B)y" + middle + R"y(}]
+          - elements: [{element: B)y" + middle +
+                                         R"y(}]
           - elements: [{element: C, disableRaycast: true, disableRaycastEvent: AfterAnimation}]
         exceptions: )y" + exceptions + R"y(
     children:
       - {name: A, components: [{type: Image, color: "#FFFFFF00"}]}
       - {name: B, components: [{type: Image, color: "#FFFFFF00"}]}
       - {name: C, components: [{type: Image, color: "#FFFFFF00"}]}
-)y", "menu.yaml"), "Menu");
+)y",
+                                     "menu.yaml"),
+                        "Menu");
         Step(0);
     }
-    SecventialFader& Fader() { return *world.FindScene("Menu")->Find("Menu")->GetComponent<SecventialFader>(); }
+    SecventialFader& Fader() {
+        return *world.FindScene("Menu")->Find("Menu")->GetComponent<SecventialFader>();
+    }
     float AlphaOf(const std::string& name) {
         return world.FindScene("Menu")->Find("Menu/" + name)->GetComponent<Graphic>()->Alpha();
     }

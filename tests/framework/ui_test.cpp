@@ -75,7 +75,9 @@ nodes:
   - name: ToastPopup
     components: [{type: UIBehaviour, activeStates: [Toast]}]
     children: [{name: Content}]
-)y", "ui.yaml"), "Main");
+)y",
+                                     "ui.yaml"),
+                        "Main");
         ui().Initialize();
         Step();
     }
@@ -111,7 +113,8 @@ TEST_F(UiTest, PopupsStackOverAScreenThatStaysOpenWithoutFocusAndGoBackOneByOne)
     EXPECT_EQ(ui().CurrentState()->Name(), "Home");
     EXPECT_FALSE(Screen("ShopPopup").IsOpen());
     EXPECT_TRUE(Screen("HomeScreen").Focused());
-    EXPECT_EQ(parts, (std::vector<std::string>{"home open", "shop open", "shop closed", "shop open", "shop closed"}));
+    EXPECT_EQ(parts, (std::vector<std::string>{"home open", "shop open", "shop closed", "shop open",
+                                               "shop closed"}));
     const auto& last = AnalyticsProbe::Events().back();
     EXPECT_EQ(last.name, "screen_change");
     EXPECT_EQ(AnalyticsProbe::ParameterOf(last, "from")->ValueText(), "Shop");
@@ -168,8 +171,9 @@ TEST_F(UiTest, LoopsInTheHistoryAreCutAtTheirFirstRepeat) {
         std::vector<std::string> before;
         std::vector<std::string> after;
     };
-    for (const auto& [before, after] : {Case{{"Home", "Settings", "Gameplay", "Settings", "Shop"}, {"Home", "Settings", "Shop"}},
-                                        Case{{"Home", "Settings", "Home", "Settings"}, {"Home", "Settings"}}}) {
+    for (const auto& [before, after] :
+         {Case{{"Home", "Settings", "Gameplay", "Settings", "Shop"}, {"Home", "Settings", "Shop"}},
+          Case{{"Home", "Settings", "Home", "Settings"}, {"Home", "Settings"}}}) {
         ui().Reset();
         for (const auto& name : before) {
             ui().InsertState(&Asset<UIStateBase>(name));
