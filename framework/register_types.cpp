@@ -23,6 +23,7 @@
 #include "framework/ui/ui_behaviour.h"
 #include "framework/ui/ui_state.h"
 #include "framework/ui/ui_system.h"
+#include "framework/utils/references.h"
 #include "framework/utils/url_opener.h"
 #include "framework/variables/dispatcher.h"
 #include "framework/variables/processes_variable.h"
@@ -71,6 +72,7 @@ void RegisterFrameworkTypes(Types& types) {
     types.Component<GlobalInputBlocker>("GlobalInputBlocker");
     types.Component<BoolVariable_ObjectToggler>("BoolVariable_ObjectToggler");
     types.Asset<LinkOpener>("LinkOpener");
+    types.Asset<SceneObjectReference>("SceneObjectReference");
 
     types.Asset<BoolVariable>("BoolVariable");
     types.Asset<IntVariable>("IntVariable");
