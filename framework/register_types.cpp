@@ -21,8 +21,10 @@
 #include "framework/ui/secvential_fader.h"
 #include "framework/ui/transitions.h"
 #include "framework/ui/ui_behaviour.h"
+#include "framework/ui/ui_buttons.h"
 #include "framework/ui/ui_state.h"
 #include "framework/ui/ui_system.h"
+#include "framework/ui/variable_display.h"
 #include "framework/utils/references.h"
 #include "framework/utils/url_opener.h"
 #include "framework/variables/dispatcher.h"
@@ -71,6 +73,11 @@ void RegisterFrameworkTypes(Types& types) {
     types.Component<LoadingScreen>("LoadingScreen");
     types.Component<GlobalInputBlocker>("GlobalInputBlocker");
     types.Component<BoolVariable_ObjectToggler>("BoolVariable_ObjectToggler");
+    types.Component<UIStateButton>("UIStateButton");
+    types.Component<UIButton_Back>("UIButton_Back");
+    types.Component<UIText_VariableDisplay_Int>("UIText_VariableDisplay_Int");
+    types.Component<UIText_VariableDisplay_Float>("UIText_VariableDisplay_Float");
+    types.Component<UIText_VariableDisplay_String>("UIText_VariableDisplay_String");
     types.Asset<LinkOpener>("LinkOpener");
     types.Asset<SceneObjectReference>("SceneObjectReference");
 
