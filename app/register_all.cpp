@@ -1,5 +1,6 @@
 #include "app/register_all.h"
 
+#include "app/register_types.h"
 #include "engine/register_types.h"
 #include "engine/scene/types.h"
 #include "framework/register_types.h"
@@ -11,6 +12,7 @@ void RegisterAllTypes() {
         auto& types = Types::Global();
         RegisterEngineTypes(types);
         RegisterFrameworkTypes(types);
+        RegisterAppTypes(types);
         return true;
     }();
     (void)registered;
