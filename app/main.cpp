@@ -1,7 +1,7 @@
+#include <fmt/format.h>
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <exception>
-#include <fmt/format.h>
 
 #include "app/game.h"
 #include "app/launch/launch_options.h"
@@ -19,7 +19,8 @@ tj::LaunchOptions ReadCommandLine(CLI::App& cli, int argc, char** argv) {
     std::uint64_t seed = 0;
     cli.add_option("--data", data, "Folder for saves and logs (default: $XDG_DATA_HOME/tint-jar)");
     cli.add_option("--set", settings, "Change a setting for this launch: NAME=VALUE (repeatable)");
-    cli.add_option("--remote", remote, "Answer a remote configuration name with a text: NAME=TEXT (repeatable)");
+    cli.add_option("--remote", remote,
+                   "Answer a remote configuration name with a text: NAME=TEXT (repeatable)");
     cli.add_option("--store", store, "Start as if an earlier run had stored KEY=TEXT (repeatable)");
     auto* seedOption = cli.add_option("--seed", seed, "Seed of the game's random source");
     cli.set_version_flag("--version", std::string("Tint Jar ") + tj::kGameVersion);

@@ -51,7 +51,8 @@ struct WorldOptions {
 /// Everything of one running game: the data assets, the loaded scenes, the scheduler and the per-frame
 /// modules (input, drawing, tweens, audio). One update is: drain the main-thread queue, run the modules'
 /// early steps, start what was enabled since the last update, update components in tree order, resume
-/// routines and due calls, advance tweens, run the late steps, then destroy what was destroyed during the frame.
+/// routines and due calls, advance tweens, run the late steps, then destroy what was destroyed during the
+/// frame.
 class World final : public Trackable {
 public:
     explicit World(WorldOptions options);
