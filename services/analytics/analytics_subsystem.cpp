@@ -3,6 +3,7 @@
 #include "framework/bus/analytics.h"
 #include "framework/contracts/analytics_commands.h"
 #include "framework/logging/log.h"
+#include "services/analytics/ad_attempt.h"
 #include "services/analytics/analytics_system.h"
 
 namespace tj {
@@ -57,6 +58,12 @@ std::any AnalyticsSubsystem::ExecuteCommand(const Command& command, const std::a
         if (const auto* tutorial = std::any_cast<TutorialCompletedParameters>(&parameters);
             tutorial && system) {
             system->LogEvent(AnalyticsEvent{"tutorial_" + tutorial->tutorialName, {}});
+        }
+        return {};
+    }
+    if (command == AdAnalyticsCommands::AdAttemptEvent) {
+        if (const auto* attempt = std::any_cast<AdAttemptData>(&parameters); attempt && system) {
+            system->LogAdAttempt(*attempt);
         }
         return {};
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "engine/routine/scheduler.h"
 #include "engine/scene/asset.h"
 #include "services/analytics/analytics_sink.h"
@@ -9,6 +11,7 @@ namespace tj {
 
 class Fields;
 class World;
+struct AdAttemptData;
 
 /// The local analytics service of the game, as a data asset that is enabled before any scene. When it is
 /// enabled it registers its bus handler (so the launch questions and every event of start-up reach it,
@@ -27,6 +30,9 @@ public:
     void LogEvent(AnalyticsEvent event);
     void SetUserProperty(const std::string& name, const std::string& value);
     void LogException(const std::string& message, const std::string& path);
+    /// Sends "ad_show_attempt": the attempt's values, the seconds since the last ad of its kind, how many
+    /// attempts this run has made for its format and placement, and whether the device is online.
+    void LogAdAttempt(const AdAttemptData& attempt);
 
     [[nodiscard]] const AnalyticsSink& Sink() const { return _sink; }
     [[nodiscard]] const std::vector<AnalyticsEvent>& LaunchEvents() const { return _sink.LaunchEvents(); }
@@ -44,6 +50,7 @@ private:
     bool _paused = false;
     bool _registered = false;
     int _unsavedSeconds = 0;
+    std::map<std::string, int> _adAttempts;
 };
 
 }  // namespace tj

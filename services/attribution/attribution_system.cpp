@@ -2,13 +2,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/scene/fields.h"
 #include "engine/scene/world.h"
 #include "framework/bus/facade.h"
+#include "framework/bus/named_pars.h"
 #include "framework/contracts/service_commands.h"
 #include "framework/logging/log.h"
-#include "framework/systems/platform_access.h"
+#include "framework/remote/attribution_data.h"
 #include "platform/device/device_info.h"
-#include "platform/storage/preference_store.h"
+#include "services/attribution/attribution_commands.h"
+#include "services/service_platform.h"
 
 namespace tj {
 namespace {
@@ -17,17 +20,19 @@ constexpr ChannelLogger AttributionLogger{"Attribution"};
 
 }  // namespace
 
+void AttributionSystem::Describe(Fields& fields) {
+    fields("attributionData", _attributionData);
+}
+
 void AttributionSystem::OnEnable() {
     auto& world = GetWorld();
     world.Provide<AttributionSystem>(*this);
-    if (auto* access = PlatformAccess::Of(world)) {
-        if (access->plainStore != nullptr) {
-            _file = std::make_unique<JsonLinesFile>(access->plainStore->File().parent_path() / kFileName,
-                                                    kMaxFileBytes);
-        }
-        if (access->device != nullptr) {
-            _advertisingId = access->device->InstallId();
-        }
+    const auto platform = ServicePlatform::Of(world);
+    if (!platform.dataPath.empty()) {
+        _file = std::make_unique<JsonLinesFile>(platform.dataPath / kFileName, kMaxFileBytes);
+    }
+    if (platform.device != nullptr) {
+        _advertisingId = platform.device->InstallId();
     }
     if (!_registered) {
         _registered = true;
@@ -39,6 +44,12 @@ void AttributionSystem::OnEnable() {
 
 void AttributionSystem::Answer() {
     _answered = true;
+    if (_attributionData && _attributionData->Value() == AttributionData{}) {
+        AttributionData install;
+        install.network = kOrganic;
+        install.install_time = std::to_string(static_cast<long long>(GetWorld().GetClock().UnixSeconds()));
+        _attributionData->SetValue(install);
+    }
     if (_file) {
         _file->Append(nlohmann::ordered_json{{"time", GetWorld().GetClock().UnixSeconds()},
                                              {"attribution", {{"state", "final"}, {"network", "organic"}}}}
@@ -59,6 +70,23 @@ void AttributionSystem::TrackEvent(const std::string& name) {
     }
 }
 
+void AttributionSystem::TrackAdRevenue(const NamedPars& revenue) {
+    if (!_file) {
+        return;
+    }
+    _file->Append(
+        nlohmann::ordered_json{{"time", GetWorld().GetClock().UnixSeconds()},
+                               {"adRevenue",
+                                {{"ad_platform", revenue.GetValue<std::string>("ad_platform")},
+                                 {"revenue", revenue.GetValue<double>("revenue")},
+                                 {"currency", revenue.GetValue<std::string>("currency")},
+                                 {"network", revenue.GetValue<std::string>("network")},
+                                 {"source", revenue.GetValue<std::string>("source")},
+                                 {"adUnit", revenue.GetValue<std::string>("adUnit")},
+                                 {"lifetime_revenue", revenue.GetValue<double>("lifetime_revenue")}}}}
+            .dump());
+}
+
 AttributionSubsystem::AttributionSubsystem(AttributionSystem& system) : _system(system) {}
 
 void AttributionSubsystem::AddSupportedCommandGroups() {
@@ -75,6 +103,12 @@ std::any AttributionSubsystem::ExecuteCommand(const Command& command, const std:
             system->TrackEvent(*name);
         } else if (const auto* literal = std::any_cast<const char*>(&parameters)) {
             system->TrackEvent(*literal);
+        }
+        return {};
+    }
+    if (command == AttributionServiceCommands::TrackAdRevenue) {
+        if (const auto* revenue = std::any_cast<NamedPars>(&parameters); revenue && system) {
+            system->TrackAdRevenue(*revenue);
         }
         return {};
     }

@@ -8,9 +8,9 @@
 #include "framework/bus/facade.h"
 #include "framework/contracts/service_commands.h"
 #include "framework/logging/log.h"
-#include "framework/systems/platform_access.h"
 #include "platform/device/device_info.h"
 #include "platform/net/http_client.h"
+#include "services/service_platform.h"
 #include "services/service_settings.h"
 
 namespace tj {
@@ -32,9 +32,9 @@ void GamesManagerSystem::Describe(Fields& fields) {
 
 void GamesManagerSystem::OnEnable() {
     auto& world = GetWorld();
-    auto* access = PlatformAccess::Of(world);
-    if (access != nullptr && access->device != nullptr) {
-        _advertisingId = access->device->InstallId();
+    const auto platform = ServicePlatform::Of(world);
+    if (platform.device != nullptr) {
+        _advertisingId = platform.device->InstallId();
     }
     _everyDevice = ServiceSettings::Flag(world, "qa.everyDevice");
     if (!_registered) {
@@ -75,14 +75,14 @@ bool GamesManagerSystem::SheetLists(const std::string& sheet, const std::string&
 }
 
 void GamesManagerSystem::FetchSheet(const std::string& address) {
-    auto* access = PlatformAccess::Of(GetWorld());
-    if (address.empty() || access == nullptr || access->http == nullptr) {
+    auto* http = ServicePlatform::Of(GetWorld()).http;
+    if (address.empty() || http == nullptr) {
         return;
     }
     HttpRequest request;
     request.url = address;
     request.timeout = std::chrono::seconds(10);
-    access->http->Send(std::move(request), *this, [this](const HttpResponse& response) {
+    http->Send(std::move(request), *this, [this](const HttpResponse& response) {
         if (!response.Ok()) {
             QALogger.Log("The QA-device sheet could not be read: " + response.error, LogSeverity::Warning);
             return;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/clock.h"
 #include "engine/data/data_node.h"
 #include "engine/scene/world.h"
 #include "framework/bus/facade.h"
@@ -43,7 +44,7 @@ protected:
 
     void NewWorld() {
         world.reset();
-        world = std::make_unique<World>(WorldOptions{});
+        world = std::make_unique<World>(WorldOptions{{}, &clock, 7});
         access.plainStore = &*store;
         access.device = &*device;
         world->Provide<PlatformAccess>(access);
@@ -82,6 +83,7 @@ protected:
         return false;
     }
 
+    ManualClock clock{1'800'000'000};
     testing::TempFolder folder;
     std::optional<PreferenceStore> store;
     std::optional<DeviceInfo> device;
