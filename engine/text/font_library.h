@@ -34,14 +34,20 @@ public:
     void SetMeasureScale(float pixelsPerUnit) { _scale = pixelsPerUnit; }
     [[nodiscard]] float MeasureScale() const { return _scale; }
 
-    /// Renders one line of text at a pixel size into a bitmap of its colour (its height is the face's line
-    /// height); with `outlinePixels` > 0 only the outline, that thick, is drawn.
-    [[nodiscard]] Bitmap Render(std::string_view text, int pixelSize, bool bold, Color color,
-                                int outlinePixels) const;
-    /// Pixels from the top of a rendered line to its baseline.
+    /// One line of text in pixels: straight-alpha pixels of its colour, and where its baseline lies.
+    struct Rendered {
+        Bitmap bitmap;
+        int baseline = 0;  // pixels from the bitmap's top to the baseline
+    };
+    /// Renders one line of text at a pixel size. With `outlinePixels` > 0 only an outline that thick is
+    /// drawn, and the bitmap grows by that much on every side.
+    [[nodiscard]] Rendered Render(std::string_view text, int pixelSize, bool bold, Color color, int outlinePixels) const;
+    /// The pixel size text of `size` units gets at the measure scale.
+    [[nodiscard]] int PixelSize(float size) const;
+    /// Whether some face has a glyph for the character.
+    [[nodiscard]] bool Covers(char32_t character) const;
+    /// Pixels from the top of a line of the main face to its baseline.
     [[nodiscard]] int AscentPixels(int pixelSize) const;
-    /// How many pixels an outline adds on each side.
-    [[nodiscard]] int OutlineMargin(int outlinePixels) const { return outlinePixels; }
 
 private:
     struct State;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <glm/vec2.hpp>
 #include <string>
 #include <vector>
@@ -48,14 +49,17 @@ struct TextLayout {
 
 struct TextLayoutOptions {
     float size = 60;          // the base font size, units
+    float nominalSize = 0;    // the size the runs' own sizes were written for (0: `size`); they scale along
     float maxWidth = 0;       // wrap width, units (<= 0 or without `wrap`: no wrapping)
     bool wrap = true;
     bool rightToLeft = false; // pieces of each line run from the right
+    /// The width of an inline sprite drawn `size` units high (square when not given).
+    std::function<float(const std::string& sprite, float size)> spriteWidth;
 };
 
 /// Breaks runs into lines: at spaces and explicit line breaks, greedily filling `maxWidth`; a word longer
-/// than the width is split between characters. With `rightToLeft` the order of pieces within each line
-/// is reversed so the first word sits at the right. Sprites are square, one font size a side.
+/// than the width is split between characters. Runs that touch without a space stay on one line. With
+/// `rightToLeft` the order of pieces within each line is reversed so the first word sits at the right.
 [[nodiscard]] TextLayout LayoutText(const std::vector<TextRun>& runs, const TextMeasure& measure,
                                     const TextLayoutOptions& options);
 

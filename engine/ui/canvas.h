@@ -22,7 +22,6 @@ public:
     static constexpr glm::vec2 kScreenSize{1080, 1920};
 
     void Describe(Fields& fields) override;
-    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 
@@ -45,15 +44,14 @@ public:
     /// Whether this canvas and those it is drawn by show (component enabled, node active in the tree).
     [[nodiscard]] bool Shows() const;
 
-    /// Brings every rectangle and layout of the subtree up to date where something changed. Drawing and
-    /// hit testing call it; code that reads a layout's result early may too.
+    /// Brings every rectangle and layout of the subtree up to date: moves nodes whose parent rectangle
+    /// changed and lets row and column layouts place their children, parents first. Nothing is written
+    /// where nothing changed. Drawing and hit testing call it; code that reads a layout's result early may.
     void RefreshLayout();
-    void MarkLayoutDirty() { _layoutDirty = true; }
 
 private:
     bool _overrideSorting = false;
     bool _takesTaps = true;
-    bool _layoutDirty = true;
 };
 
 }  // namespace tj

@@ -10,6 +10,7 @@
 
 namespace tj {
 
+class Graphics;
 class Rect;
 class Textures;
 
@@ -19,6 +20,7 @@ class Textures;
 struct UiDrawContext {
     DrawList& list;
     Textures* textures = nullptr;
+    const Graphics* graphics = nullptr;
     float pixelsPerUnit = 1;
     float alpha = 1;
     Color tint = Color::White();
@@ -28,6 +30,8 @@ struct UiDrawContext {
     [[nodiscard]] Color Apply(Color color) const;
     /// A quad from screen-space corners (bottom left, bottom right, top right, top left), moved by `offset`.
     void Quad(TextureId texture, const glm::vec2 corners[4], glm::vec4 uv, Color color) const;
+    /// How far to move a screen point so it lands on a whole output pixel (text stays crisp that way).
+    [[nodiscard]] glm::vec2 PixelSnap(glm::vec2 screen) const;
 };
 
 /// Something a canvas draws and a tap can hit: an image, a label, a dimmer. It draws in its node's Rect,

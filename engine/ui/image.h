@@ -1,18 +1,21 @@
 #pragma once
 
+#include <functional>
 #include <glm/vec4.hpp>
-#include <optional>
+#include <span>
 
 #include "engine/render/sprites.h"
+#include "engine/ui/edges.h"
 #include "engine/ui/graphic.h"
 
 namespace tj {
 
 /// A picture or a plain colour filling its Rect.
 ///
+/// `imageType` says how the sprite fills the rectangle:
 /// - `simple` stretches the sprite over the rectangle (`preserveAspect` fits it inside, centred);
 /// - `sliced` keeps the corners of the sprite at their size and stretches the edges and the middle, with
-///   `border` (left, bottom, right, top) in units of the sprite; a rectangle smaller than the borders
+///   `border` in units of the sprite, times `borderScale` on screen; a rectangle smaller than the borders
 ///   shrinks them evenly;
 /// - `filled` shows the part `fillAmount` (0..1) of the picture: a bar growing from the `fillOrigin` side
 ///   (`horizontal`: left or right; `vertical`: bottom or top) or a pie (`radial360`) starting at the
@@ -33,9 +36,9 @@ public:
     void SetSprite(const Sprite* sprite);
     [[nodiscard]] Type GetType() const { return _type; }
     void SetType(Type type);
-    /// Left, bottom, right, top, in units of the sprite.
-    [[nodiscard]] glm::vec4 Border() const { return _border; }
-    void SetBorder(glm::vec4 border);
+    /// In units of the sprite.
+    [[nodiscard]] Edges Border() const { return _border; }
+    void SetBorder(Edges border);
 
     [[nodiscard]] float FillAmount() const { return _fillAmount; }
     void SetFillAmount(float amount);  // clamped to 0..1
@@ -58,6 +61,12 @@ public:
     void SetNativeSize();
 
 private:
+    using UvSource = std::function<glm::vec2(glm::vec2)>;
+    /// Adds triangles of points in the node's space, coloured by the tint and the gradient.
+    void Emit(UiDrawContext& context, std::span<const glm::vec2> points, const UvSource& uvs,
+              std::span<const int> indices) const;
+    void EmitQuad(UiDrawContext& context, const Bounds& area, glm::vec4 uv) const;
+    [[nodiscard]] glm::vec4 SpriteUv() const;
     void DrawSimple(UiDrawContext& context, const Bounds& box);
     void DrawSliced(UiDrawContext& context, const Bounds& box);
     void DrawFilled(UiDrawContext& context, const Bounds& box);
@@ -65,7 +74,8 @@ private:
 
     SpriteRef _sprite;
     Type _type = Type::Simple;
-    glm::vec4 _border{0, 0, 0, 0};
+    Edges _border;
+    float _borderScale = 1;
     FillMethod _fillMethod = FillMethod::Horizontal;
     FillOrigin _fillOrigin = FillOrigin::Left;
     float _fillAmount = 1;
@@ -74,6 +84,7 @@ private:
     bool _gradient = false;
     Color _gradientTop = Color::White();
     Color _gradientBottom = Color::White();
+    Bounds _box;  // the rectangle being drawn, which the gradient spans
 };
 
 }  // namespace tj

@@ -1,16 +1,17 @@
 #pragma once
 
 #include <glm/vec2.hpp>
-#include <glm/vec4.hpp>
+#include <vector>
 
 #include "engine/scene/component.h"
+#include "engine/ui/edges.h"
 
 namespace tj {
 
 class Rect;
 
 /// Places the active children of its node in a row (RowLayout, left to right) or a column (ColumnLayout,
-/// top to bottom), inside its Rect less `padding` (left, right, top, bottom), `spacing` units apart.
+/// top to bottom), inside its Rect less `padding`, `spacing` units apart.
 /// `childAlignment` places the group as a whole when it is smaller than the space. With
 /// `controlChildWidth` / `controlChildHeight` the layout sets the children's sizes: along the main axis
 /// each keeps its own size unless `expandChildren` shares out the free space evenly; across it, a
@@ -28,12 +29,13 @@ public:
 
     [[nodiscard]] float Spacing() const { return _spacing; }
     void SetSpacing(float spacing);
-    /// Left, right, top, bottom.
-    [[nodiscard]] glm::vec4 Padding() const { return _padding; }
-    void SetPadding(glm::vec4 padding);
+    [[nodiscard]] Edges Padding() const { return _padding; }
+    void SetPadding(Edges padding);
     void SetChildAlignment(Alignment alignment);
 
-    /// Places the children now. The canvas's layout pass calls it (parents before children).
+    /// With `fitContent`, resizes the node to its children. The layout pass calls it children first.
+    void Fit();
+    /// Places the children now. The layout pass calls it parents first.
     void Arrange();
     /// The size the children need along both axes, padding included.
     [[nodiscard]] glm::vec2 ContentSize() const;
@@ -43,9 +45,10 @@ protected:
 
 private:
     void MarkDirty();
+    [[nodiscard]] std::vector<Rect*> LaidOutChildren() const;
 
     bool _vertical;
-    glm::vec4 _padding{0, 0, 0, 0};
+    Edges _padding;
     float _spacing = 0;
     Alignment _childAlignment = Alignment::UpperLeft;
     bool _controlChildWidth = false;

@@ -24,6 +24,8 @@ class Canvas;
 class Rect final : public Component {
 public:
     void Describe(Fields& fields) override;
+    void OnEnable() override;
+    void OnDisable() override;
 
     [[nodiscard]] glm::vec2 AnchorMin() const { return _anchorMin; }
     [[nodiscard]] glm::vec2 AnchorMax() const { return _anchorMax; }
@@ -65,12 +67,14 @@ public:
     /// Moves the node so that its anchored position holds in the parent's current rectangle; the layout
     /// pass calls it top down. Returns whether the node moved.
     bool ApplyAnchors();
-    /// Tells the canvas that something of this rectangle changed.
+    /// Tells the world to lay out and draw again.
     void MarkDirty();
 
 private:
     [[nodiscard]] glm::vec2 AnchorReference() const;
     [[nodiscard]] Bounds ParentBounds() const;
+    /// A root canvas's Rect is the screen, whatever its anchors say.
+    [[nodiscard]] bool FillsScreen() const;
 
     glm::vec2 _anchorMin{0.5f, 0.5f};
     glm::vec2 _anchorMax{0.5f, 0.5f};

@@ -4,6 +4,7 @@
 
 #include "engine/core/signal.h"
 #include "engine/scene/component.h"
+#include "engine/ui/bounds.h"
 
 namespace tj {
 
@@ -61,8 +62,10 @@ public:
     void Wheel(float notches);
 
 private:
-    /// How far the content lies past its ends (0 when inside), in the viewport's space.
-    [[nodiscard]] glm::vec2 Overshoot(glm::vec2 contentPosition) const;
+    /// The content's box in the viewport's space.
+    [[nodiscard]] Bounds ContentBox() const;
+    /// How far the content, moved by `shift`, must move back to sit inside its ends (0 when inside).
+    [[nodiscard]] glm::vec2 Overshoot(glm::vec2 shift) const;
     void SetContentPosition(glm::vec2 position);
     [[nodiscard]] glm::vec2 ClampToEnds(glm::vec2 position) const;
     [[nodiscard]] glm::vec2 AllowedAxes() const;

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <string>
-
+#include "engine/audio/audio.h"
 #include "engine/scene/component.h"
 
 namespace tj {
@@ -24,8 +23,8 @@ public:
     [[nodiscard]] bool IsPressed() const { return _pressed; }
     /// Whether the press happens on pointer down rather than on pointer up inside.
     [[nodiscard]] virtual bool PressOnDown() const { return false; }
-    [[nodiscard]] const std::string& Sound() const { return _sound; }
-    void SetSound(std::string sound) { _sound = std::move(sound); }
+    [[nodiscard]] const SoundRef& GetSound() const { return _sound; }
+    void SetSound(SoundRef sound) { _sound = std::move(sound); }
 
     /// The node's Rect, or none.
     [[nodiscard]] Rect* GetRect() const;
@@ -41,7 +40,7 @@ protected:
     void PlaySound() const;
 
     bool _interactable = true;
-    std::string _sound;
+    SoundRef _sound;
     bool _pressed = false;
 };
 
