@@ -3,7 +3,14 @@
 #include "engine/scene/types.h"
 #include "framework/events/event_assets.h"
 #include "framework/events/on_simple_event.h"
+#include "framework/remote/attribution_data.h"
+#include "framework/remote/config_override.h"
+#include "framework/remote/configurable.h"
+#include "framework/remote/remote_config_system.h"
+#include "framework/storage/quorvel_game_data.h"
+#include "framework/storage/storage_system.h"
 #include "framework/systems/auto_initializer.h"
+#include "framework/systems/conditions.h"
 #include "framework/systems/loading_time.h"
 #include "framework/variables/dispatcher.h"
 #include "framework/variables/processes_variable.h"
@@ -24,6 +31,12 @@ void RegisterFrameworkTypes(Types& types) {
 
     types.Asset<QuorvelAutoInitializer>("QuorvelAutoInitializer");
     types.Asset<LoadingTime>("LoadingTime");
+    types.Asset<ReactiveCondition_SimpleIntVariableComparison>("ReactiveCondition_SimpleIntVariableComparison");
+
+    types.Asset<QuorvelGameData>("QuorvelGameData");
+    types.Asset<QuorvelGameConfig_Storage>("QuorvelGameConfig_Storage");
+    types.Asset<StorageSystem>("StorageSystem");
+    types.Asset<Condition_IsFirstGame>("Condition_IsFirstGame");
 
     types.Asset<BoolVariable>("BoolVariable");
     types.Asset<IntVariable>("IntVariable");
@@ -40,6 +53,18 @@ void RegisterFrameworkTypes(Types& types) {
     types.Asset<ListVariable_String>("ListVariable_String");
     types.Asset<ListVariable_Int>("ListVariable_Int");
     types.Asset<DictionaryVariable_IntInt>("DictionaryVariable_IntInt");
+    types.Asset<BoolVariable_Configurable>("BoolVariable_Configurable");
+    types.Asset<IntVariable_Configurable>("IntVariable_Configurable");
+    types.Asset<FloatVariable_Configurable>("FloatVariable_Configurable");
+    types.Asset<StringVariable_Configurable>("StringVariable_Configurable");
+    types.Asset<IntArrayVariable_Configurable>("IntArrayVariable_Configurable");
+    types.Asset<FloatArrayVariable_Configurable>("FloatArrayVariable_Configurable");
+    types.Asset<StringArrayVariable_Configurable>("StringArrayVariable_Configurable");
+    types.Asset<DictionaryVariable_Configurable>("DictionaryVariable_Configurable");
+    types.Asset<AttributionDataVariable>("AttributionDataVariable");
+    types.Asset<ConfigOverrideConditionsVariable>("ConfigOverrideConditionsVariable");
+    types.Asset<QuorvelGameConfig_RemoteConfig>("QuorvelGameConfig_RemoteConfig");
+    types.Asset<RemoteConfigSystem>("RemoteConfigSystem");
     types.Asset<StringDictionaryVariable>("StringDictionaryVariable");
     types.Asset<ProcessesVariable>("ProcessesVariable");
 }

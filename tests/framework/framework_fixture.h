@@ -39,7 +39,7 @@ private:
 
 /// A world with the framework's types, data assets written inline, and the log lines it produced.
 class FrameworkTest : public ::testing::Test {
-protected:
+public:
     FrameworkTest() {
         static const bool registered = [] {
             RegisterFrameworkTypes(Types::Global());
