@@ -18,17 +18,23 @@ namespace tj {
 
 /// A world with the framework's and the shell's types on a clock the test moves, with data written inline and
 /// the log lines it produced. `Step` moves game time, real time and the date together.
+/// The date every shell test starts on: 2026-01-01 00:00:00 UTC.
+inline constexpr double kStartDate = 1'767'225'600;
+
+/// Registers the framework's and the shell's types once per test program.
+inline void RegisterShellTestTypes() {
+    static const bool registered = [] {
+        RegisterFrameworkTypes(Types::Global());
+        RegisterShellTypes(Types::Global());
+        return true;
+    }();
+    (void)registered;
+}
+
 class ShellTest : public ::testing::Test {
 protected:
-    static constexpr double kStartDate = 1'767'225'600;  // 2026-01-01 00:00:00 UTC
-
     ShellTest() {
-        static const bool registered = [] {
-            RegisterFrameworkTypes(Types::Global());
-            RegisterShellTypes(Types::Global());
-            return true;
-        }();
-        (void)registered;
+        RegisterShellTestTypes();
         LogUtils::SubscribeOnLog(_logOwner, [this](const LogData& data) { logs.push_back(data.GetMessage()); });
     }
 

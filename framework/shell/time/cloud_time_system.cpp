@@ -79,7 +79,7 @@ void CloudTimeSystem::OnPause(bool pause) {
 }
 
 void CloudTimeSystem::GetSyncedTime(std::function<void(DateTime)> onSync) {
-    Synchronize(std::move(onSync));
+    _sync = Synchronize(std::move(onSync));
 }
 
 DateTime CloudTimeSystem::GetSyncedTime(DateTimeKind kind) const {

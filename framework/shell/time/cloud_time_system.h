@@ -80,6 +80,7 @@ private:
     bool _isSynced = false;
     bool _syncing = false;
     SystemInitializationStatus _syncStatus = SystemInitializationStatus::Ok;
+    Routine _sync;
 };
 
 }  // namespace tj
