@@ -25,16 +25,18 @@ namespace {
 class WorldTimeServer {
 public:
     WorldTimeServer() {
-        for (const char* name : {"http_proxy", "https_proxy", "HTTP_PROXY", "HTTPS_PROXY", "ALL_PROXY", "all_proxy"}) {
+        for (const char* name :
+             {"http_proxy", "https_proxy", "HTTP_PROXY", "HTTPS_PROXY", "ALL_PROXY", "all_proxy"}) {
             unsetenv(name);
         }
-        _server.Get(std::string(CloudTimeSystem::kPath), [this](const httplib::Request&, httplib::Response& response) {
-            std::unique_lock lock(_mutex);
-            ++_requests;
-            _released.wait(lock, [this] { return !_hold; });
-            response.status = _status;
-            response.set_content(_body, "application/json");
-        });
+        _server.Get(std::string(CloudTimeSystem::kPath),
+                    [this](const httplib::Request&, httplib::Response& response) {
+                        std::unique_lock lock(_mutex);
+                        ++_requests;
+                        _released.wait(lock, [this] { return !_hold; });
+                        response.status = _status;
+                        response.set_content(_body, "application/json");
+                    });
         _server.set_keep_alive_max_count(1);
         _port = _server.bind_to_any_port("127.0.0.1");
         _thread = std::thread([this] { _server.listen_after_bind(); });
@@ -83,7 +85,8 @@ class CloudTimeTest : public ShellTest {
 protected:
     explicit CloudTimeTest(bool addressed = true)
         : settings(Settings::FromText(
-              "time.worldTimeAddress: \"" + (addressed ? server.Address() : std::string()) + "\"", "test settings")) {
+              "time.worldTimeAddress: \"" + (addressed ? server.Address() : std::string()) + "\"",
+              "test settings")) {
         access.http = &client;
         world->Provide<PlatformAccess>(access);
         world->Provide<Settings>(settings);
@@ -91,7 +94,8 @@ protected:
 - {type: BoolEvent, name: ApplicationPause}
 - {type: CloudTimeSystem, name: CloudTime, pauseEvent: ApplicationPause}
 )y");
-        Bus().AddSubscriber(CloudTimeEvents::OnSyncedTime, [this] { ++synced; }, holder);
+        Bus().AddSubscriber(
+            CloudTimeEvents::OnSyncedTime, [this] { ++synced; }, holder);
     }
 
     CloudTimeSystem& System() { return Asset<CloudTimeSystem>("CloudTime"); }

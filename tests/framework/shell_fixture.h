@@ -35,10 +35,13 @@ class ShellTest : public ::testing::Test {
 protected:
     ShellTest() {
         RegisterShellTestTypes();
-        LogUtils::SubscribeOnLog(_logOwner, [this](const LogData& data) { logs.push_back(data.GetMessage()); });
+        LogUtils::SubscribeOnLog(_logOwner,
+                                 [this](const LogData& data) { logs.push_back(data.GetMessage()); });
     }
 
-    void LoadAssets(const std::string& yaml) { world->Assets().LoadDocument(ReadDataText(yaml, "test.yaml")); }
+    void LoadAssets(const std::string& yaml) {
+        world->Assets().LoadDocument(ReadDataText(yaml, "test.yaml"));
+    }
     template <typename T>
     T& Asset(const std::string& name) {
         return world->Assets().Get<T>(name);

@@ -47,8 +47,8 @@ protected:
 
 TEST(FormattedTime, ShowsDaysOrClockDigits) {
     const std::tuple<std::int64_t, const char*> cases[] = {
-        {45, "00:45"},        {3599, "59:59"},  {3725, "01:02:05"}, {86399, "23:59:59"}, {86400, "1 Day"},
-        {90000, "1 Day"},     {172800, "2 Days"}, {200000, "2 Days"}, {0, "00:00"},      {-30, "00:00"},
+        {45, "00:45"},    {3599, "59:59"},    {3725, "01:02:05"}, {86399, "23:59:59"}, {86400, "1 Day"},
+        {90000, "1 Day"}, {172800, "2 Days"}, {200000, "2 Days"}, {0, "00:00"},        {-30, "00:00"},
     };
     for (const auto& [seconds, text] : cases) {
         EXPECT_EQ(FormattedTime(seconds), text) << seconds;
@@ -179,7 +179,8 @@ TEST(TimerRelaunch, ATimerCountsOnAcrossARelaunch) {
     TempFolder folder;
     ManualClock clock{kStartDate};
     const auto launch = [&](auto&& body) {
-        auto store = PreferenceStore::Open(folder.Path() / "save.db", PreferenceStore::Kind::Obfuscated, "key");
+        auto store =
+            PreferenceStore::Open(folder.Path() / "save.db", PreferenceStore::Kind::Obfuscated, "key");
         PlatformAccess access;
         access.saveStore = &store;
         World world(WorldOptions{.clock = &clock});

@@ -86,9 +86,9 @@ DateTime CloudTimeSystem::GetSyncedTime(DateTimeKind kind) const {
     if (!_isSynced) {
         CustomAnalyticsShortcuts::LogException(
             GetWorld(),
-            std::make_exception_ptr(std::logic_error(
-                "Getting the time while cloud time is not synced can yield unexpected results. Please wait for "
-                "the system to sync before getting the time.")),
+            std::make_exception_ptr(std::logic_error("Getting the time while cloud time is not synced can "
+                                                     "yield unexpected results. Please wait for "
+                                                     "the system to sync before getting the time.")),
             "");
     }
     std::int64_t seconds = DeviceSeconds() + _offset;
@@ -117,7 +117,8 @@ Routine CloudTimeSystem::Synchronize(std::function<void(DateTime)> onSync) {
         // The world's real time, not the network's own time-out, bounds the wait, so a stepped game gives up
         // after the same ten seconds that a player would wait.
         const double deadline = GetWorld().RealTime() + kSyncTimeoutSeconds;
-        auto wait = Until([this, answer, deadline] { return answer->has_value() || GetWorld().RealTime() >= deadline; });
+        auto wait = Until(
+            [this, answer, deadline] { return answer->has_value() || GetWorld().RealTime() >= deadline; });
         co_await wait;
         if (!answer->has_value()) {
             handle.Abort();
@@ -170,7 +171,8 @@ void CloudTimeSystem::Fail(const std::string& status, const std::string& error) 
 
 std::string CloudTimeSystem::Address() const {
     const auto* settings = GetWorld().Find<Settings>();
-    return settings != nullptr && settings->Has(kAddressSetting) ? settings->Text(kAddressSetting) : std::string();
+    return settings != nullptr && settings->Has(kAddressSetting) ? settings->Text(kAddressSetting)
+                                                                 : std::string();
 }
 
 std::int64_t CloudTimeSystem::DeviceSeconds() const {

@@ -47,7 +47,8 @@ public:
     std::unique_ptr<Subsystem> CreateSubsystem() override;
 
     void OnPause(bool pause);
-    /// Starts an attempt; `onSync`, when given, hears the corrected local time a quarter second after it ends.
+    /// Starts an attempt; `onSync`, when given, hears the corrected local time a quarter second after it
+    /// ends.
     void GetSyncedTime(std::function<void(DateTime)> onSync);
     /// The device's clock plus the offset. Asked before the first attempt ended, it reports that to the crash
     /// reporter (without throwing) and answers all the same.

@@ -28,7 +28,8 @@ std::int64_t TimeUpdater::GetDeviceTimestamp(const World& world) {
 void TimeUpdater::Awake() {
     auto& world = GetWorld();
     if (auto* existing = world.Find<TimeUpdater>(); existing != nullptr && existing != this) {
-        TimeLogger.Log("Destroying this instance of TimeUpdater because I found another one.", LogSeverity::Warning);
+        TimeLogger.Log("Destroying this instance of TimeUpdater because I found another one.",
+                       LogSeverity::Warning);
         _duplicate = true;
         GetNode().Destroy();
         return;
@@ -62,9 +63,8 @@ void TimeUpdater::Unsubscribe(ITimerUpdater& timer) {
 }
 
 bool TimeUpdater::IsSubscribed(const ITimerUpdater& timer) const {
-    return std::any_of(_timers.begin(), _timers.end(), [&timer](const Entry& entry) {
-        return entry.timer == &timer && entry.alive.Alive();
-    });
+    return std::any_of(_timers.begin(), _timers.end(),
+                       [&timer](const Entry& entry) { return entry.timer == &timer && entry.alive.Alive(); });
 }
 
 Routine TimeUpdater::Tick() {

@@ -61,7 +61,8 @@ public:
 /// live-event and shop timers with it.
 ///
 /// Data: `key`, `default` (the stored JSON offset).
-class TimeOffsetVariable : public ReactiveVariable_CustomSerialized<TimerOffset, CustomSerializer_JSON_Rich<TimerOffset>> {
+class TimeOffsetVariable
+    : public ReactiveVariable_CustomSerialized<TimerOffset, CustomSerializer_JSON_Rich<TimerOffset>> {
 public:
     [[nodiscard]] std::int64_t Now() const;
 };
