@@ -8,7 +8,9 @@
 
 #include "engine/core/clock.h"
 #include "engine/data/data_node.h"
+#include "engine/register_types.h"
 #include "engine/scene/world.h"
+#include "engine/ui/ui_types.h"
 #include "framework/bus/facade.h"
 #include "framework/logging/log_utils.h"
 #include "framework/register_types.h"
@@ -24,6 +26,8 @@ inline constexpr double kStartDate = 1'767'225'600;
 /// Registers the framework's and the shell's types once per test program.
 inline void RegisterShellTestTypes() {
     static const bool registered = [] {
+        RegisterEngineTypes(Types::Global());
+        RegisterUiTypes(Types::Global());
         RegisterFrameworkTypes(Types::Global());
         RegisterShellTypes(Types::Global());
         return true;
@@ -41,6 +45,9 @@ protected:
 
     void LoadAssets(const std::string& yaml) {
         world->Assets().LoadDocument(ReadDataText(yaml, "test.yaml"));
+    }
+    Node& LoadScene(const std::string& yaml) {
+        return world->LoadScene(ReadDataText(yaml, "scene.yaml"), "test");
     }
     template <typename T>
     T& Asset(const std::string& name) {
