@@ -218,7 +218,8 @@ nodes:
     float covered = 0;
     const auto& vertices = list.Vertices();
     for (std::size_t i = 4; i + 3 < vertices.size(); i += 4) {  // after the play button
-        covered += (vertices[i + 1].position.x - vertices[i].position.x) * (vertices[i + 2].position.y - vertices[i].position.y);
+        covered += (vertices[i + 1].position.x - vertices[i].position.x) *
+                   (vertices[i + 2].position.y - vertices[i].position.y);
     }
     EXPECT_NEAR(covered, 1080.0f * 1920 - 300 * 120, 1);
 }
@@ -271,7 +272,8 @@ nodes:
       - {name: Bar, components: [{type: Rect, anchorMin: [0, 1], anchorMax: [1, 1], pivot: [0.5, 1], sizeDelta: [0, 200]}, {type: Image}]}
 )y");
     std::vector<std::pair<glm::vec2, BoxCollider*>> presses;
-    input.OnWorldPointerDown.Connect(scene, [&](glm::vec2 point, BoxCollider* collider) { presses.emplace_back(point, collider); });
+    input.OnWorldPointerDown.Connect(
+        scene, [&](glm::vec2 point, BoxCollider* collider) { presses.emplace_back(point, collider); });
 
     input.PointerDown({540 + 200, 960});  // 100 units a world unit
     input.PointerUp({540 + 200, 960});
