@@ -1,6 +1,8 @@
 #include "framework/shell/register_types.h"
 
 #include "engine/scene/types.h"
+#include "framework/shell/safe_area/safe_area_behaviour.h"
+#include "framework/shell/safe_area/safe_area_system.h"
 #include "framework/shell/animation/anim_kinds.h"
 #include "framework/shell/animation/animation_controller.h"
 #include "framework/shell/animation/animation_parameters.h"
@@ -18,6 +20,11 @@
 namespace tj {
 
 void RegisterShellTypes(Types& types) {
+    types.Asset<SafeAreaSystem>("SafeAreaSystem");
+    types.Component<SafeAreaBehaviour>("SafeAreaBehaviour");
+    types.Component<StretchToFillUnsafeArea>("StretchToFillUnsafeArea");
+    types.Component<UI_BottomBackgroundExtension>("UI_BottomBackgroundExtension");
+
     types.Component<AnimationController>("AnimationController");
     types.Component<Anim_LocalMove>("Anim_LocalMove");
     types.Component<Anim_AnchoredMove>("Anim_AnchoredMove");
