@@ -4,6 +4,8 @@
 #include "engine/register_types.h"
 #include "engine/scene/types.h"
 #include "framework/register_types.h"
+#include "framework/shell/register_types.h"
+#include "services/register_types.h"
 
 namespace tj {
 
@@ -12,6 +14,8 @@ void RegisterAllTypes() {
         auto& types = Types::Global();
         RegisterEngineTypes(types);
         RegisterFrameworkTypes(types);
+        RegisterShellTypes(types);
+        RegisterServicesTypes(types);
         RegisterAppTypes(types);
         return true;
     }();

@@ -5,6 +5,8 @@
 
 namespace tj {
 
-void RegisterAppTypes(Types& types) { types.Component<GameStartup>("GameStartup"); }
+void RegisterAppTypes(Types& types) {
+    types.Component<GameStartup>("GameStartup");
+}
 
 }  // namespace tj

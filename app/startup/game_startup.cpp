@@ -54,7 +54,8 @@ void GameStartup::Start() {
     }
     if (auto* bus = Facade::Instance(GetWorld())) {
         bus->AddSubscriber(
-            InitializerEvents::AllSystemsInitialized, [this] { OnAllSystemsInitialized(); }, *this, true, true);
+            InitializerEvents::AllSystemsInitialized, [this] { OnAllSystemsInitialized(); }, *this, true,
+            true);
     }
 }
 

@@ -1,8 +1,6 @@
 #include "framework/shell/register_types.h"
 
 #include "engine/scene/types.h"
-#include "framework/shell/safe_area/safe_area_behaviour.h"
-#include "framework/shell/safe_area/safe_area_system.h"
 #include "framework/shell/animation/anim_kinds.h"
 #include "framework/shell/animation/animation_controller.h"
 #include "framework/shell/animation/animation_parameters.h"
@@ -11,6 +9,8 @@
 #include "framework/shell/audio/click_sound_buttons.h"
 #include "framework/shell/audio/music_handler.h"
 #include "framework/shell/audio/sound_manager.h"
+#include "framework/shell/safe_area/safe_area_behaviour.h"
+#include "framework/shell/safe_area/safe_area_system.h"
 #include "framework/shell/time/cloud_time_system.h"
 #include "framework/shell/time/time_system.h"
 #include "framework/shell/time/time_updater.h"

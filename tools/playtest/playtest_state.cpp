@@ -9,6 +9,7 @@
 #include "engine/ui/label.h"
 #include "framework/ui/ui_state.h"
 #include "framework/ui/ui_system.h"
+#include "services/analytics/analytics_system.h"
 
 namespace tj {
 
@@ -55,7 +56,6 @@ void WriteState(Game& game, Json& state) {
     auto& world = game.GetWorld();
     auto& input = game.GetInput();
     WriteScreens(world, state);
-    for (auto* scene : world.Scenes()) state["debugScenes"].push_back(scene->Name());
     auto buttons = Json::array();
     for (auto* button : world.FindAll<Button>(false)) {
         const auto& name = button->GetNode().Name();
