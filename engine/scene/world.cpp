@@ -58,16 +58,23 @@ World::World(WorldOptions options)
     : _options(std::move(options)),
       _clock(_options.clock != nullptr ? _options.clock : &_systemClock),
       _random(_options.seed),
+      _tweens([this] { return _random.Unit(); }),
       _assets(*this),
       _scope(std::make_unique<Scheduler::Scope>(_scheduler)) {}
 
 World::~World() {
     // Scenes go first, newest first, with their OnDisable and OnDestroy; then assets; then the scheduler
     // joins its workers.
+    UnloadAllScenes();
+    _steps.clear();
+}
+
+void World::UnloadAllScenes() {
+    Scheduler::Scope scope(_scheduler);
     while (!_scenes.empty()) {
         DestroyNow(*_scenes.back());
     }
-    _steps.clear();
+    _loads.clear();
 }
 
 std::filesystem::path World::FindFile(const std::filesystem::path& relative) const {
@@ -550,6 +557,22 @@ void World::UpdateTree(Node& node, float delta) {
     }
 }
 
+void World::AddBusyProbe(const Trackable& owner, std::function<bool()> busy) {
+    _busyProbes.emplace_back(OwnerWatch(owner), std::move(busy));
+}
+
+bool World::IsBusy() const {
+    if (!_loads.empty()) {
+        return true;
+    }
+    for (const auto& [owner, busy] : _busyProbes) {
+        if (owner.Alive() && busy()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void World::AddStep(const Trackable& owner, Phase phase, std::function<void(double, double)> step) {
     _steps.push_back({OwnerWatch(owner), phase, std::move(step)});
 }
@@ -575,6 +598,10 @@ void World::Update(double deltaSeconds, double realDeltaSeconds) {
         UpdateTree(*_scenes[i], static_cast<float>(gameDelta));
     }
     _scheduler.Step(gameDelta, realDeltaSeconds);
+    _tweens.Update(static_cast<float>(gameDelta), static_cast<float>(realDeltaSeconds));
+    if (_tweens.Count() > 0) {
+        MarkChanged();
+    }
     RunSteps(Phase::Late, gameDelta, realDeltaSeconds);
     StartPending();
     FlushDestroyed();

@@ -16,6 +16,7 @@
 #include "engine/scene/asset_database.h"
 #include "engine/scene/node.h"
 #include "engine/scene/types.h"
+#include "engine/tween/tweens.h"
 
 namespace tj {
 
@@ -50,7 +51,8 @@ struct WorldOptions {
 /// Everything of one running game: the data assets, the loaded scenes, the scheduler and the per-frame
 /// modules (input, drawing, tweens, audio). One update is: drain the main-thread queue, run the modules'
 /// early steps, start what was enabled since the last update, update components in tree order, resume
-/// routines and due calls, run the late steps, then destroy what was destroyed during the frame.
+/// routines and due calls, advance tweens, run the late steps, then destroy what was destroyed during the
+/// frame.
 class World final : public Trackable {
 public:
     explicit World(WorldOptions options);
@@ -75,6 +77,8 @@ public:
     /// Loads a scene over the next updates; see SceneLoad.
     std::shared_ptr<SceneLoad> LoadSceneAsync(const std::string& name, bool allowActivation = true);
     void UnloadScene(Node& scene);
+    /// Destroys every scene now, newest first (the end of a game, before its modules go).
+    void UnloadAllScenes();
     [[nodiscard]] std::vector<Node*> Scenes() const;
     [[nodiscard]] Node* FindScene(const std::string& name) const;
 
@@ -129,6 +133,7 @@ public:
                  std::function<void(double gameDelta, double realDelta)> step);
 
     [[nodiscard]] Scheduler& GetScheduler() { return _scheduler; }
+    [[nodiscard]] Tweens& GetTweens() { return _tweens; }
     [[nodiscard]] MainQueue& Queue() { return _queue; }
     [[nodiscard]] Random& GetRandom() { return _random; }
     [[nodiscard]] const Clock& GetClock() const { return *_clock; }
@@ -140,6 +145,11 @@ public:
     [[nodiscard]] double Time() const { return _scheduler.Time(); }
     [[nodiscard]] double RealTime() const { return _scheduler.RealTime(); }
     [[nodiscard]] std::uint64_t Frame() const { return _scheduler.Frame(); }
+
+    /// Something that keeps the game busy (a pour, a solve, a screen transition) reports it here; the
+    /// playtest's `settle` waits until no probe reports busy.
+    void AddBusyProbe(const Trackable& owner, std::function<bool()> busy);
+    [[nodiscard]] bool IsBusy() const;
 
     /// Raised when anything changed that should be redrawn; drawing skips frames in which nothing did.
     void MarkChanged() { _changed = true; }
@@ -181,6 +191,7 @@ private:
     const Clock* _clock;
     Random _random;
     Scheduler _scheduler;
+    Tweens _tweens;
     MainQueue _queue;
     AssetDatabase _assets;
     std::vector<std::unique_ptr<Node>> _scenes;
@@ -189,6 +200,7 @@ private:
     std::vector<Ref<Node>> _destroyNodes;
     std::vector<Ref<Component>> _destroyComponents;
     std::vector<Step> _steps;
+    std::vector<std::pair<OwnerWatch, std::function<bool()>>> _busyProbes;
     std::map<std::type_index, void*> _modules;
     float _timeScale = 1;
     bool _changed = true;

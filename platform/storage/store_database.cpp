@@ -18,6 +18,9 @@ constexpr int kSchemaVersion = 1;
 // Only this process writes the file (the instance lock sees to that), so waiting long helps nobody.
 constexpr int kBusyTimeoutMs = 100;
 
+// Every obfuscated value starts with this before its kind, so a file read with another key fails the check
+// instead of giving garbage values.
+constexpr std::string_view kCheck = "tj";
 constexpr char kTextTag = 't';
 constexpr char kIntTag = 'i';
 constexpr char kDoubleTag = 'd';
@@ -105,22 +108,24 @@ std::optional<Number> ParseNumber(std::string_view text) {
 }
 
 std::string Encode(const PreferenceStore::Value& value) {
+    std::string data(kCheck);
     if (const auto* text = std::get_if<std::string>(&value)) {
-        return kTextTag + *text;
+        return data + kTextTag + *text;
     }
     char buffer[32];
     if (const auto* integer = std::get_if<std::int64_t>(&value)) {
         auto end = std::to_chars(buffer, buffer + sizeof buffer, *integer).ptr;
-        return kIntTag + std::string(buffer, end);
+        return data + kIntTag + std::string(buffer, end);
     }
     auto end = std::to_chars(buffer, buffer + sizeof buffer, std::get<double>(value)).ptr;
-    return kDoubleTag + std::string(buffer, end);
+    return data + kDoubleTag + std::string(buffer, end);
 }
 
 std::optional<PreferenceStore::Value> Decode(std::string_view data) {
-    if (data.empty()) {
+    if (!data.starts_with(kCheck) || data.size() == kCheck.size()) {
         return std::nullopt;
     }
+    data.remove_prefix(kCheck.size());
     const std::string_view payload = data.substr(1);
     switch (data.front()) {
         case kTextTag:

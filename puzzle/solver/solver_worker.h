@@ -38,6 +38,9 @@ public:
     /// Waits until the running search has ended.
     void Wait();
 
+    /// Whether the running search has been asked to stop (a time-limit callback may watch it).
+    [[nodiscard]] bool StopRequested() const { return _thread.get_stop_token().stop_requested(); }
+
     /// Whether a search runs. It turns false only after the result is complete.
     [[nodiscard]] bool IsSolving() const { return _isSolving.load(std::memory_order_acquire); }
     /// Arms the time limit of the running search; cleared when a search ends.

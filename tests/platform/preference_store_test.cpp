@@ -127,6 +127,10 @@ TEST(PreferenceStore, ObfuscatedValuesAreNotPlainOnDisk) {
         EXPECT_EQ(disk.find(kSecret) != std::string::npos, kind == Kind::Plain);
         EXPECT_EQ(disk.find("31337") != std::string::npos, kind == Kind::Plain);
     }
+    // Read with another key, the values do not pass for garbage: the file is set aside as unreadable.
+    PreferenceStore otherKey = PreferenceStore::Open(folder / "hidden.db", Kind::Obfuscated, "another key");
+    EXPECT_FALSE(otherKey.Has("Coins"));
+    EXPECT_TRUE(otherKey.RecoveryNote().has_value());
 }
 
 struct Damage {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <thread>
 
 #include "puzzle/solver/hint.h"
 #include "puzzle/solver/solver_worker.h"
@@ -67,14 +68,22 @@ TEST(SolverWorker, TheHintPressArmsTheTimeLimit) {
     EXPECT_FALSE(worker.HintPressed()) << "cleared when the search ends";
 }
 
+// The search below never ends by itself: its time-limit callback holds it until the worker is asked to stop.
 TEST(SolverWorker, DestroyingCancelsAndJoins) {
-    SolveOptions endless;
-    endless.timeLimitReached = [] { return false; };
+    std::atomic<int> finished = 0;
     {
         SolverWorker worker;
-        worker.Start(RandomBoard(12, 1, 77), endless, 1.0);
+        worker.SetOnFinished([&](std::uint64_t) { ++finished; });
+        SolveOptions held;
+        held.timeLimitReached = [&worker] {
+            while (!worker.StopRequested()) {
+                std::this_thread::yield();
+            }
+            return false;
+        };
+        worker.Start(RandomBoard(12, 2, 77), held, 1.0);
     }
-    SUCCEED();
+    EXPECT_EQ(finished.load(), 0) << "a cancelled search reports nothing";
 }
 
 TEST(Hint, NextMoveFallbackOrUndo) {
