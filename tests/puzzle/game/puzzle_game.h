@@ -1,0 +1,77 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/scene/world.h"
+#include "framework/systems/platform_access.h"
+#include "platform/storage/preference_store.h"
+#include "test_board.h"
+
+namespace tj {
+
+class CommandManager;
+class GameStateVariable;
+class HiddenColorsController;
+class HintDisplayer;
+class IntVariable;
+class LevelManager;
+class LevelSolver;
+class LevelsLoader;
+struct SaveCommand;
+
+/// A folder of its own under the system's temporary folder, removed with everything in it.
+class TempFolder {
+public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    [[nodiscard]] const std::filesystem::path& Path() const { return _path; }
+
+private:
+    std::filesystem::path _path;
+};
+
+/// One launch of the puzzle over a data folder: the shipped puzzle data, catalogue and rules prefab, a test
+/// board of 16 bottles, and the saves in an obfuscated store in the folder. Destroying it is a kill: nothing
+/// is written on the way out, so a second launch on the same folder finds what the first had saved.
+class PuzzleGame {
+public:
+    /// `extraData` adds or replaces nothing: it is more data assets (a test's own switches).
+    explicit PuzzleGame(const std::filesystem::path& folder, const std::string& extraData = "");
+    ~PuzzleGame();
+
+    /// The start-up: stored values load, the catalogue comes up.
+    void Start();
+    /// Plays the level being played, as the Play button does.
+    void Play();
+    void Step(double seconds = 0.1);
+
+    World& GetWorld() { return *_world; }
+    TestBoard& Board();
+    LevelManager& Manager();
+    LevelsLoader& Loader();
+    CommandManager& Undo();
+    HiddenColorsController& Hidden();
+    LevelSolver& Solver();
+    HintDisplayer& Hints();
+    GameStateVariable& CurrentRecord();
+    GameStateVariable& ReplayRecord();
+    [[nodiscard]] std::vector<SaveCommand> CurrentMoves();
+    IntVariable& Int(const std::string& name);
+    void SetBool(const std::string& name, bool value);
+
+    PreferenceStore store;
+
+private:
+    PlatformAccess _access;
+    std::unique_ptr<World> _world;
+};
+
+/// The shipped catalogue's board of a level, rows top first, as the game looks it up.
+std::vector<std::vector<int>> CatalogueRows(int level);
+
+}  // namespace tj
