@@ -64,10 +64,15 @@ std::string SceneText() {
            "]\n"
            "    children:\n" +
            children +
+           "  - name: UndoButton\n"
+           "    components: [{type: TestPowerUp}]\n"
+           "  - name: HintButton\n"
+           "    components: [{type: TestPowerUp}]\n"
            "  - name: Rules\n"
            "    prefab: puzzle/gameplay_rules\n"
            "    override:\n"
-           "      \".:HintDisplayer\": {loadingFinishedFasterDuration: LoadingFinishedFasterDuration}\n";
+           "      \".:CommandManager\": {undoPowerUp: /UndoButton}\n"
+           "      \".:HintDisplayer\": {hintPowerUp: /HintButton}\n";
 }
 
 void RegisterOnce() {
@@ -77,6 +82,7 @@ void RegisterOnce() {
         RegisterPuzzleTypes(types);
         types.Component<TestBoard>("TestBoard");
         types.Component<TestBottleView>("TestBottleView");
+        types.Component<TestPowerUp>("TestPowerUp");
         return true;
     }();
     (void)registered;
@@ -121,6 +127,7 @@ PuzzleGame::PuzzleGame(const std::filesystem::path& folder, const std::string& e
     : store(PreferenceStore::Open(folder / "save.db", PreferenceStore::Kind::Obfuscated, "key")) {
     RegisterOnce();
     _access.saveStore = &store;
+    _access.remoteConfig = &remote;
     WorldOptions options;
     options.assetRoots = {SourceDir() / "assets"};
     _world = std::make_unique<World>(options);
@@ -187,6 +194,14 @@ GameStateVariable& PuzzleGame::ReplayRecord() {
 
 std::vector<SaveCommand> PuzzleGame::CurrentMoves() {
     return _world->Assets().Get<CommandsRegisteredVariable>("CurrentLevelMoves").Value();
+}
+
+TestPowerUp& PuzzleGame::UndoButton() {
+    return *_world->Scenes().front()->Find("UndoButton")->GetComponent<TestPowerUp>();
+}
+
+TestPowerUp& PuzzleGame::HintButton() {
+    return *_world->Scenes().front()->Find("HintButton")->GetComponent<TestPowerUp>();
 }
 
 IntVariable& PuzzleGame::Int(const std::string& name) {

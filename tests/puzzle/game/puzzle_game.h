@@ -1,12 +1,14 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/scene/world.h"
 #include "framework/systems/platform_access.h"
+#include "platform/remote/remote_config_service.h"
 #include "platform/storage/preference_store.h"
 #include "test_board.h"
 
@@ -33,6 +35,22 @@ public:
 
 private:
     std::filesystem::path _path;
+};
+
+/// Remote values the test sets; fetching and activating answer at once.
+class TestRemoteConfig final : public RemoteConfigService {
+public:
+    void Fetch(const Trackable&, Answer onAnswer) override { onAnswer(true); }
+    void Activate(const Trackable&, Answer onAnswer) override { onAnswer(true); }
+    [[nodiscard]] std::string Text(std::string_view name) const override {
+        const auto found = values.find(std::string(name));
+        return found != values.end() ? found->second : std::string();
+    }
+    [[nodiscard]] std::vector<std::string> Names() const override { return {}; }
+    [[nodiscard]] RemoteFetchStatus LastFetchStatus() const override { return RemoteFetchStatus::Success; }
+    [[nodiscard]] RemoteFailure LastFailure() const override { return RemoteFailure::None; }
+
+    std::map<std::string, std::string> values;
 };
 
 /// One launch of the puzzle over a data folder: the shipped puzzle data, catalogue and rules prefab, a test
@@ -62,9 +80,16 @@ public:
     GameStateVariable& ReplayRecord();
     [[nodiscard]] std::vector<SaveCommand> CurrentMoves();
     IntVariable& Int(const std::string& name);
+    template <typename T>
+    T& Asset(const std::string& name) {
+        return _world->Assets().Get<T>(name);
+    }
+    TestPowerUp& UndoButton();
+    TestPowerUp& HintButton();
     void SetBool(const std::string& name, bool value);
 
     PreferenceStore store;
+    TestRemoteConfig remote;
 
 private:
     PlatformAccess _access;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "puzzle/bottle/bottle_view.h"
+#include "puzzle/level/power_up_state.h"
 #include "puzzle/level/level_board.h"
 #include "puzzle/level/level_started_data.h"
 
@@ -49,6 +50,15 @@ public:
 
 private:
     int _balls = 0;
+};
+
+/// A power-up button whose state the test sets.
+class TestPowerUp final : public IPowerUpState {
+public:
+    [[nodiscard]] bool IsActive() const override { return active; }
+    [[nodiscard]] bool IsInitializing() const override { return initializing; }
+    bool active = true;
+    bool initializing = false;
 };
 
 /// The board as the game's board manager runs it, reduced to the rules: it builds the bottles at each level
