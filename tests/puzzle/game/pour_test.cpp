@@ -59,8 +59,8 @@ TEST_F(Pour, APourThatWaitedForTheLiftIsRefusedWhenTheTargetFilledMeanwhile) {
     BottleController& b = game.Board().At(1);
     bool refused = false;
     bool started = false;
-    (void)a.StartColorTransfer(Ref<BottleController>(b), Ref<BottleController>(a), [&] { started = true; },
-                               [&] { refused = true; });
+    (void)a.StartColorTransfer(
+        Ref<BottleController>(b), Ref<BottleController>(a), [&] { started = true; }, [&] { refused = true; });
     EXPECT_TRUE(a.IsTransferring());
     game.Board().Pour(2, 1);  // fills the last place of b
     game.Asset<BottleSelectedEvent>("OnBottleHighlight").Invoke(&a);
@@ -105,7 +105,8 @@ TEST_F(Pour, TheOneBallModeIsDecidedPerLevelAndKeptWithTheSavedLevel) {
     auto& remote = game.Asset<BoolVariable>("MoveBallsOneByOneConfigurable");
     auto& flag = game.Asset<BoolVariable>("MoveBallsOneByOne");
     remote.SetValue(true);
-    for (const auto& [level, expected] : std::vector<std::pair<int, bool>>{{1, false}, {2, true}, {5, true}}) {
+    for (const auto& [level, expected] :
+         std::vector<std::pair<int, bool>>{{1, false}, {2, true}, {5, true}}) {
         game.CurrentRecord().Edit().WasSaved = false;
         game.Int("PlayingLevel").SetValue(level);
         game.Int("CurrentLevel").SetValue(level);
@@ -147,7 +148,8 @@ TEST_F(Pour, AScheduledOrMarkedHiddenLevelSaysSoWhenItStarts) {
         EXPECT_EQ(game.Board().LastStart().IsHiddenColorsLevel, hidden) << level;
     }
     OverwroteLevels overrides;
-    overrides.overwroteLevels.push_back(OverwroteLevel{44, 1, Rows{{2, -1, -1, 1, 2, 2, 1, 1}, {1, -1, 2, 2, 1, 1, 2, 2}, {0, 0, 0, 0}}});
+    overrides.overwroteLevels.push_back(
+        OverwroteLevel{44, 1, Rows{{2, -1, -1, 1, 2, 2, 1, 1}, {1, -1, 2, 2, 1, 1, 2, 2}, {0, 0, 0, 0}}});
     game.Asset<LevelsConfigurable>("OverwroteLevels").SetValue(overrides);
     game.Manager().LoadLevel(44);
     EXPECT_TRUE(game.Board().LastStart().IsHiddenColorsLevel);

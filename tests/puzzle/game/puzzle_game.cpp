@@ -8,6 +8,8 @@
 
 #include "engine/data/data_node.h"
 #include "engine/scene/types.h"
+#include "framework/bus/facade.h"
+#include "framework/contracts/initializer_events.h"
 #include "framework/register_types.h"
 #include "framework/storage/quorvel_game_data.h"
 #include "framework/storage/storage_system.h"
@@ -21,6 +23,7 @@
 #include "puzzle/levels/levels_deserialization.h"
 #include "puzzle/modes/hidden_colors_controller.h"
 #include "puzzle/register_types.h"
+#include "puzzle/solver/solver.h"
 #include "puzzle/undo/command_manager.h"
 #include "puzzle/undo/commands_registered_variable.h"
 
@@ -88,7 +91,7 @@ void RegisterOnce() {
     (void)registered;
 }
 
-DataNode PuzzleData(const std::string& extraData) {
+DataNode PuzzleData() {
     DataNode all = DataNode::List();
     std::vector<std::filesystem::path> files;
     for (const auto& entry : std::filesystem::directory_iterator(SourceDir() / "assets/data/puzzle")) {
@@ -101,7 +104,7 @@ DataNode PuzzleData(const std::string& extraData) {
             all.Push(item);
         }
     }
-    const DataNode test = ReadDataText(std::string(kTestData) + extraData, "test.yaml");
+    const DataNode test = ReadDataText(kTestData, "test.yaml");
     for (const auto& item : test.Items()) {
         all.Push(item);
     }
@@ -123,7 +126,7 @@ TempFolder::~TempFolder() {
     std::filesystem::remove_all(_path, ignored);
 }
 
-PuzzleGame::PuzzleGame(const std::filesystem::path& folder, const std::string& extraData)
+PuzzleGame::PuzzleGame(const std::filesystem::path& folder, bool systemsUp)
     : store(PreferenceStore::Open(folder / "save.db", PreferenceStore::Kind::Obfuscated, "key")) {
     RegisterOnce();
     _access.saveStore = &store;
@@ -132,7 +135,12 @@ PuzzleGame::PuzzleGame(const std::filesystem::path& folder, const std::string& e
     options.assetRoots = {SourceDir() / "assets"};
     _world = std::make_unique<World>(options);
     _world->Provide<PlatformAccess>(_access);
-    _world->Assets().LoadDocument(PuzzleData(extraData));
+    _world->Assets().LoadDocument(PuzzleData());
+    if (systemsUp) {
+        auto& bus = Facade::CreateInstance(*_world);
+        bus.Notify(InitializerEvents::AllSystemsInitialized);
+        bus.Notify(InitializerEvents::AllSystemsInitialized);
+    }
     _world->Assets().AddPrefab("puzzle/gameplay_rules",
                                ReadDataFile(SourceDir() / "assets/prefabs/puzzle/gameplay_rules.yaml"));
     _world->LoadScene(ReadDataText(SceneText(), "test_scene.yaml"), "test");
@@ -210,6 +218,27 @@ IntVariable& PuzzleGame::Int(const std::string& name) {
 
 void PuzzleGame::SetBool(const std::string& name, bool value) {
     _world->Assets().Get<BoolVariable>(name).SetValue(value);
+}
+
+std::vector<std::pair<int, int>> SolutionOf(PuzzleGame& game) {
+    solver::Grid grid;
+    for (const auto& row : game.Board().RealRows()) {
+        grid.push_back({row[3], row[2], row[1], row[0]});
+    }
+    solver::SolveOptions options;
+    options.oneBall = game.Asset<BoolVariable>("MoveBallsOneByOne").Value();
+    solver::Solver solver;
+    std::vector<std::pair<int, int>> line;
+    for (const auto& move : solver.Solve(grid, options).Moves) {
+        line.emplace_back(move.Bottle1, move.Bottle2);
+    }
+    return line;
+}
+
+void PlayLine(PuzzleGame& game, const std::vector<std::pair<int, int>>& line) {
+    for (const auto& [from, to] : line) {
+        game.Board().PourAndLand(from, to);
+    }
 }
 
 std::vector<std::vector<int>> CatalogueRows(int level) {

@@ -58,8 +58,9 @@ public:
 /// is written on the way out, so a second launch on the same folder finds what the first had saved.
 class PuzzleGame {
 public:
-    /// `extraData` adds or replaces nothing: it is more data assets (a test's own switches).
-    explicit PuzzleGame(const std::filesystem::path& folder, const std::string& extraData = "");
+    /// With `systemsUp` the bus exists and has told twice that the systems are up before the scene is built,
+    /// as it has in the game by the time the gameplay screen exists.
+    explicit PuzzleGame(const std::filesystem::path& folder, bool systemsUp = false);
     ~PuzzleGame();
 
     /// The start-up: stored values load, the catalogue comes up.
@@ -95,6 +96,11 @@ private:
     PlatformAccess _access;
     std::unique_ptr<World> _world;
 };
+
+/// A winning line of the board as it stands (real colours), in playing order.
+std::vector<std::pair<int, int>> SolutionOf(PuzzleGame& game);
+/// Plays a line, landing every pour.
+void PlayLine(PuzzleGame& game, const std::vector<std::pair<int, int>>& line);
 
 /// The shipped catalogue's board of a level, rows top first, as the game looks it up.
 std::vector<std::vector<int>> CatalogueRows(int level);

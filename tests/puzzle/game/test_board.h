@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "puzzle/bottle/bottle_view.h"
-#include "puzzle/level/power_up_state.h"
 #include "puzzle/level/level_board.h"
 #include "puzzle/level/level_started_data.h"
+#include "puzzle/level/power_up_state.h"
 
 namespace tj {
 
@@ -77,6 +77,7 @@ public:
     void Deselect() override { _selected = -1; }
     void BlockBottle(int index) override { _blocked.insert(index); }
     void UnblockBottle(int index) override { _blocked.erase(index); }
+    [[nodiscard]] bool IsBlocked(int index) const { return _blocked.contains(index); }
 
     /// A tap on bottle `index`, through the click event as the input sends it.
     void Tap(int index);

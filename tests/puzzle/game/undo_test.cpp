@@ -58,7 +58,9 @@ TEST_F(Undo, NothingToUndoOrNoUndoOwnedChangesNothing) {
     game->Int("Undos").SetValue(0);
     IntVariable* offered = nullptr;
     Trackable listener;
-    game->Asset<BuyResourceEvent>("OnBuyResource").Subscribe(listener, [&](IntVariable* resource) { offered = resource; });
+    game->Asset<BuyResourceEvent>("OnBuyResource").Subscribe(listener, [&](IntVariable* resource) {
+        offered = resource;
+    });
     game->Undo().UndoLastCommand();
     EXPECT_EQ(offered, &game->Int("Undos"));
     EXPECT_EQ(game->Board().ShownRows(), board);
