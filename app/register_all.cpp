@@ -6,6 +6,7 @@
 #include "framework/register_types.h"
 #include "framework/shell/register_types.h"
 #include "services/register_types.h"
+#include "puzzle/register_types.h"
 
 namespace tj {
 
@@ -17,6 +18,7 @@ void RegisterAllTypes() {
         RegisterShellTypes(types);
         RegisterServicesTypes(types);
         RegisterAppTypes(types);
+        RegisterPuzzleTypes(types);
         return true;
     }();
     (void)registered;
