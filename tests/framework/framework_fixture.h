@@ -1,0 +1,51 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/data/data_node.h"
+#include "engine/scene/world.h"
+#include "framework/logging/log_utils.h"
+#include "framework/register_types.h"
+
+namespace tj {
+
+/// A world with the framework's types, data assets written inline, and the log lines it produced.
+class FrameworkTest : public ::testing::Test {
+protected:
+    FrameworkTest() {
+        static const bool registered = [] {
+            RegisterFrameworkTypes(Types::Global());
+            return true;
+        }();
+        (void)registered;
+        LogUtils::SubscribeOnLog(_logOwner, [this](const LogData& data) { logs.push_back(data.GetMessage()); });
+    }
+
+    void LoadAssets(const std::string& yaml) { world.Assets().LoadDocument(ReadDataText(yaml, "test.yaml")); }
+    template <typename T>
+    T& Asset(const std::string& name) {
+        return world.Assets().Get<T>(name);
+    }
+    /// One frame of `seconds` game and real time.
+    void Step(double seconds = 0.1) { world.Update(seconds); }
+
+    [[nodiscard]] bool Logged(const std::string& part) const {
+        for (const auto& line : logs) {
+            if (line.find(part) != std::string::npos) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    World world{WorldOptions{}};
+    std::vector<std::string> logs;
+
+private:
+    Trackable _logOwner;
+};
+
+}  // namespace tj
