@@ -46,6 +46,8 @@ public:
     [[nodiscard]] int PixelSize(float size) const;
     /// Whether some face has a glyph for the character.
     [[nodiscard]] bool Covers(char32_t character) const;
+    /// Pixels from the top of a line of the main face to its baseline.
+    [[nodiscard]] int AscentPixels(int pixelSize) const;
 
 private:
     struct State;

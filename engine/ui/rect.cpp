@@ -4,6 +4,7 @@
 
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
+#include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 
 namespace tj {
