@@ -34,6 +34,9 @@ using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 }  // namespace
 
 Bitmap LoadPng(const std::filesystem::path& path) {
+    // The PNG decoder may be loaded on first use; do that once, before threads decode side by side.
+    static const int initialised = IMG_Init(IMG_INIT_PNG);
+    (void)initialised;
     SurfacePtr loaded(IMG_Load(path.c_str()));
     if (!loaded) {
         throw std::runtime_error(path.string() + ": cannot read the picture (" + IMG_GetError() + ")");

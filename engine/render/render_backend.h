@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <glm/vec2.hpp>
 #include <memory>
-#include <unordered_map>
+#include <stdexcept>
 
 #include "engine/core/color.h"
 #include "engine/render/bitmap.h"

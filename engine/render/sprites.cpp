@@ -1,7 +1,10 @@
 #include "engine/render/sprites.h"
 
 #include <algorithm>
+#include <atomic>
+#include <future>
 #include <map>
+#include <thread>
 
 #include "engine/render/textures.h"
 #include "engine/scene/world.h"
@@ -9,6 +12,8 @@
 namespace tj {
 
 namespace {
+
+constexpr std::size_t kLoadThreads = 8;
 
 /// Gives fully transparent texels the colour of their visible neighbours, so that linear filtering at a
 /// picture's outline blends towards its own colour instead of towards black.
@@ -75,6 +80,12 @@ Bitmap Extrude(const Bitmap& picture, int padding) {
     return padded;
 }
 
+/// A picture as it goes onto a page: colours bled into its transparent texels, edges extruded.
+Bitmap Pad(Bitmap picture) {
+    BleedColours(picture, Sprites::kPadding);
+    return Extrude(picture, Sprites::kPadding);
+}
+
 }  // namespace
 
 Sprites::Sprites(Textures& textures, int pageSize)
@@ -99,47 +110,83 @@ void Sprites::Load(const std::vector<std::filesystem::path>& roots) {
     }
     struct Loaded {
         std::string name;
-        Bitmap bitmap;
+        Bitmap padded;
     };
     std::vector<Loaded> loaded;
-    loaded.reserve(files.size());
+    std::vector<const std::filesystem::path*> paths;
     for (const auto& [name, path] : files) {
-        loaded.push_back({name, LoadPng(path)});
+        loaded.push_back({name, {}});
+        paths.push_back(&path);
+    }
+    // Decoding dominates start-up, and each picture decodes on its own: spread them over a few threads.
+    const std::size_t threads = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, kLoadThreads);
+    std::atomic<std::size_t> next = 0;
+    auto decode = [&] {
+        for (std::size_t i = next++; i < loaded.size(); i = next++) {
+            loaded[i].padded = Pad(LoadPng(*paths[i]));
+        }
+    };
+    std::vector<std::future<void>> workers;
+    for (std::size_t i = 1; i < std::min(threads, loaded.size()); ++i) {
+        workers.push_back(std::async(std::launch::async, decode));
+    }
+    std::exception_ptr failure;
+    try {
+        decode();
+    } catch (...) {
+        failure = std::current_exception();
+        next = loaded.size();
+    }
+    for (auto& worker : workers) {
+        try {
+            worker.get();
+        } catch (...) {
+            failure = failure ? failure : std::current_exception();
+        }
+    }
+    if (failure) {
+        std::rethrow_exception(failure);
     }
     // Tallest first packs shelves tightly; the name settles ties so every run packs alike.
     std::stable_sort(loaded.begin(), loaded.end(),
-                     [](const Loaded& a, const Loaded& b) { return a.bitmap.height > b.bitmap.height; });
+                     [](const Loaded& a, const Loaded& b) { return a.padded.height > b.padded.height; });
     for (const auto& picture : loaded) {
-        Add(picture.name, picture.bitmap);
+        AddPadded(picture.name, picture.padded);
     }
 }
 
 const Sprite& Sprites::Add(const std::string& name, const Bitmap& bitmap) {
+    return AddPadded(name, Pad(bitmap));
+}
+
+const Sprite& Sprites::AddPadded(const std::string& name, const Bitmap& padded) {
+    const int width = padded.width - 2 * kPadding;
+    const int height = padded.height - 2 * kPadding;
     if (auto found = _byName.find(name); found != _byName.end()) {
         Sprite& sprite = _sprites[found->second];
         Slot& slot = _slots[found->second];
-        if (slot.width == bitmap.width && slot.height == bitmap.height) {
-            Write(slot, bitmap);
+        if (slot.width == width && slot.height == height) {
+            Write(slot, padded);
         } else {
-            Place(sprite, bitmap);
+            Place(sprite, padded);
         }
         return sprite;
     }
     _byName.emplace(name, _sprites.size());
     _sprites.push_back(Sprite{name, {}, {}, {}});
     _slots.push_back({});
-    Place(_sprites.back(), bitmap);
+    Place(_sprites.back(), padded);
     return _sprites.back();
 }
 
-void Sprites::Place(Sprite& sprite, const Bitmap& bitmap) {
+void Sprites::Place(Sprite& sprite, const Bitmap& padded) {
     const std::size_t index = _byName.at(sprite.name);
     Slot slot{};
-    slot.width = bitmap.width;
-    slot.height = bitmap.height;
+    slot.width = padded.width - 2 * kPadding;
+    slot.height = padded.height - 2 * kPadding;
     int textureWidth = _pageSize;
     int textureHeight = _pageSize;
-    if (auto place = _packer.Add(bitmap.width + 2 * kPadding, bitmap.height + 2 * kPadding)) {
+    if (auto place = _packer.Add(padded.width, padded.height)) {
         while (static_cast<int>(_pages.size()) <= place->page) {
             _pages.push_back(_textures.Create(Bitmap(_pageSize, _pageSize)));
         }
@@ -148,25 +195,23 @@ void Sprites::Place(Sprite& sprite, const Bitmap& bitmap) {
         slot.y = place->y + kPadding;
     } else {
         // Larger than a page: a texture of its own.
-        textureWidth = bitmap.width + 2 * kPadding;
-        textureHeight = bitmap.height + 2 * kPadding;
+        textureWidth = padded.width;
+        textureHeight = padded.height;
         slot.texture = _textures.Create(Bitmap(textureWidth, textureHeight));
         slot.x = kPadding;
         slot.y = kPadding;
     }
     _slots[index] = slot;
-    Write(slot, bitmap);
+    Write(slot, padded);
     const auto w = static_cast<float>(textureWidth);
     const auto h = static_cast<float>(textureHeight);
     sprite.texture = slot.texture;
     sprite.uv = {slot.x / w, (slot.y + slot.height) / h, (slot.x + slot.width) / w, slot.y / h};
-    sprite.size = {static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)};
+    sprite.size = {static_cast<float>(slot.width), static_cast<float>(slot.height)};
 }
 
-void Sprites::Write(const Slot& slot, const Bitmap& bitmap) {
-    Bitmap bled = bitmap;
-    BleedColours(bled, kPadding);
-    _textures.Update(slot.texture, Extrude(bled, kPadding), slot.x - kPadding, slot.y - kPadding);
+void Sprites::Write(const Slot& slot, const Bitmap& padded) {
+    _textures.Update(slot.texture, padded, slot.x - kPadding, slot.y - kPadding);
 }
 
 const Sprite* Sprites::Find(const std::string& name) const {

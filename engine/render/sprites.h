@@ -61,8 +61,10 @@ private:
         int width;
         int height;
     };
-    void Place(Sprite& sprite, const Bitmap& bitmap);
-    void Write(const Slot& slot, const Bitmap& bitmap);
+    // These take the picture already padded for the page (see Pad in the source).
+    const Sprite& AddPadded(const std::string& name, const Bitmap& padded);
+    void Place(Sprite& sprite, const Bitmap& padded);
+    void Write(const Slot& slot, const Bitmap& padded);
 
     Textures& _textures;
     int _pageSize;

@@ -29,7 +29,8 @@ std::uint64_t BottleShape(const Bottle& bottle, const std::array<int, kCodes>& l
             if (local == distinct) {
                 seen[static_cast<std::size_t>(distinct++)] = code;
             }
-            entry = static_cast<std::uint64_t>(labels[static_cast<std::size_t>(code)]) * 4 + static_cast<unsigned>(local);
+            entry = static_cast<std::uint64_t>(labels[static_cast<std::size_t>(code)]) * 4 +
+                    static_cast<unsigned>(local);
         }
         shape = shape << 16 | entry;
     }
@@ -55,11 +56,13 @@ std::string BoardSignature(std::span<const std::vector<int>> rows) {
             for (int slot = 0; slot < 4; ++slot) {
                 const int code = bottle[static_cast<std::size_t>(slot)];
                 if (code > 0 && code < kCodes) {
-                    profiles[static_cast<std::size_t>(code)].push_back(shape * 8 + static_cast<unsigned>(slot));
+                    profiles[static_cast<std::size_t>(code)].push_back(shape * 8 +
+                                                                       static_cast<unsigned>(slot));
                 }
             }
         }
-        // New labels are ranks of (old label, sorted profile), so they depend on the puzzle, not on the names.
+        // New labels are ranks of (old label, sorted profile), so they depend on the puzzle, not on the
+        // names.
         std::map<std::pair<int, std::vector<std::uint64_t>>, int> ranks;
         for (int code = 1; code < kCodes; ++code) {
             auto& profile = profiles[static_cast<std::size_t>(code)];

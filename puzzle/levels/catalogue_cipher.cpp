@@ -16,13 +16,14 @@ using Context = std::unique_ptr<EVP_CIPHER_CTX, ContextDeleter>;
 std::optional<std::vector<std::uint8_t>> Run(std::span<const std::uint8_t> input, const CipherKeyPair& keys,
                                              bool encrypt) {
     Context context(EVP_CIPHER_CTX_new());
-    if (!context || EVP_CipherInit_ex(context.get(), EVP_aes_256_cbc(), nullptr, keys.Key.data(), keys.Iv.data(),
-                                      encrypt ? 1 : 0) != 1) {
+    if (!context || EVP_CipherInit_ex(context.get(), EVP_aes_256_cbc(), nullptr, keys.Key.data(),
+                                      keys.Iv.data(), encrypt ? 1 : 0) != 1) {
         return std::nullopt;
     }
     std::vector<std::uint8_t> output(input.size() + 2 * EVP_MAX_BLOCK_LENGTH);
     int written = 0;
-    if (EVP_CipherUpdate(context.get(), output.data(), &written, input.data(), static_cast<int>(input.size())) != 1) {
+    if (EVP_CipherUpdate(context.get(), output.data(), &written, input.data(),
+                         static_cast<int>(input.size())) != 1) {
         return std::nullopt;
     }
     int last = 0;

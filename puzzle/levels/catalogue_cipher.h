@@ -19,9 +19,9 @@ struct CipherKeyPair {
     [[nodiscard]] static std::optional<CipherKeyPair> FromHex(std::string_view key, std::string_view iv);
 };
 
-/// The catalogue's cipher: AES-256 in CBC mode with PKCS#7 padding over UTF-8 text. Deciphering tries the first
-/// key pair and falls back to the second when that fails, so a catalogue made with either still opens; which
-/// pair served is reported, for the warning the loader logs.
+/// The catalogue's cipher: AES-256 in CBC mode with PKCS#7 padding over UTF-8 text. Deciphering tries the
+/// first key pair and falls back to the second when that fails, so a catalogue made with either still opens;
+/// which pair served is reported, for the warning the loader logs.
 class CatalogueCipher {
 public:
     CatalogueCipher(CipherKeyPair primary, CipherKeyPair fallback) : _primary(primary), _fallback(fallback) {}
@@ -42,7 +42,8 @@ private:
 };
 
 /// Raw AES-256-CBC with PKCS#7, both ways; nothing on a failure (a wrong key shows as bad padding).
-[[nodiscard]] std::vector<std::uint8_t> EncryptAesCbc(std::span<const std::uint8_t> plain, const CipherKeyPair& keys);
+[[nodiscard]] std::vector<std::uint8_t> EncryptAesCbc(std::span<const std::uint8_t> plain,
+                                                      const CipherKeyPair& keys);
 [[nodiscard]] std::optional<std::vector<std::uint8_t>> DecryptAesCbc(std::span<const std::uint8_t> cipher,
                                                                      const CipherKeyPair& keys);
 

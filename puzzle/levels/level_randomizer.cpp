@@ -15,7 +15,8 @@ bool IsEmptyBottle(const BottlesModel& bottle) {
 }
 
 int CountBalls(const BottlesModel& bottle) {
-    return static_cast<int>(std::count_if(bottle.Colors.begin(), bottle.Colors.end(), [](int c) { return c != 0; }));
+    return static_cast<int>(
+        std::count_if(bottle.Colors.begin(), bottle.Colors.end(), [](int c) { return c != 0; }));
 }
 
 }  // namespace
@@ -39,7 +40,8 @@ void LevelRandomizer::RandomizeLevel(DeserializedLevelData& levelData) const {
             filled.push_back({random.Next(), i});
         }
     }
-    std::stable_sort(filled.begin(), filled.end(), [](const Keyed& a, const Keyed& b) { return a.key < b.key; });
+    std::stable_sort(filled.begin(), filled.end(),
+                     [](const Keyed& a, const Keyed& b) { return a.key < b.key; });
 
     std::vector<int> order;
     for (const Keyed& entry : filled) {

@@ -7,10 +7,10 @@
 namespace tj {
 
 /// The reshuffle: a new bottle order and a swap of colours among themselves, both drawn from the subtractive
-/// generator seeded with the level number times a factor. Only positions and names change, so every solution of
-/// the looked-up level maps onto the reshuffled board, and one level number gives one board on every device
-/// (a restart compares the board with a fresh reshuffle, and the tutorial points at bottles by position).
-/// Hidden marks move with their bottles.
+/// generator seeded with the level number times a factor. Only positions and names change, so every solution
+/// of the looked-up level maps onto the reshuffled board, and one level number gives one board on every
+/// device (a restart compares the board with a fresh reshuffle, and the tutorial points at bottles by
+/// position). Hidden marks move with their bottles.
 class LevelRandomizer {
 public:
     static constexpr int DEFAULT_SEED_FACTOR = 100;

@@ -12,8 +12,8 @@ struct BottlesModel {
     bool operator==(const BottlesModel&) const = default;
 };
 
-/// A board as a level gives it: the bottles in board order, and the catalogue seed of the level, which travels
-/// with the board for the level-start report (the reshuffle does not use it).
+/// A board as a level gives it: the bottles in board order, and the catalogue seed of the level, which
+/// travels with the board for the level-start report (the reshuffle does not use it).
 struct LevelModel {
     int Seed = 0;
     std::vector<BottlesModel> Bottles;

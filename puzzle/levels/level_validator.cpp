@@ -54,7 +54,9 @@ std::vector<std::vector<int>> RowsOf(const LevelModel& level) {
     return rows;
 }
 
-bool LevelValidator::IsValidNumberOfBottles(int number) { return number >= MIN_BOTTLES && number <= MAX_BOTTLES; }
+bool LevelValidator::IsValidNumberOfBottles(int number) {
+    return number >= MIN_BOTTLES && number <= MAX_BOTTLES;
+}
 
 bool LevelValidator::IsValidNumberOfColors(std::span<const std::vector<int>> rows) {
     if (!std::all_of(rows.begin(), rows.end(),

@@ -25,8 +25,8 @@ public:
     [[nodiscard]] static bool IsValidLevel(const LevelModel& level);
 
     [[nodiscard]] static bool IsValidNumberOfBottles(int number);
-    /// Rows of 4 or 8 entries; every colour 1..12 exactly four times, code 0 at least four times if at all, no other
-    /// code, and at least two distinct codes (0 among them).
+    /// Rows of 4 or 8 entries; every colour 1..12 exactly four times, code 0 at least four times if at all,
+    /// no other code, and at least two distinct codes (0 among them).
     [[nodiscard]] static bool IsValidNumberOfColors(std::span<const std::vector<int>> rows);
     /// Every row with hidden marks names its top ball's colour in its first mark.
     [[nodiscard]] static bool IsValidTopColor(std::span<const std::vector<int>> rows);
@@ -38,8 +38,8 @@ public:
     /// Whether a board holds a -1 code; parsed boards keep their marks apart, so for them it is false.
     [[nodiscard]] static bool HasInvisibleColors(const LevelModel& level);
 
-    /// Whether a saved board may be resumed: 1 to 16 rows of four codes 0..12 without gaps and four balls of each
-    /// colour. Anything else (an empty board, say) starts the level fresh.
+    /// Whether a saved board may be resumed: 1 to 16 rows of four codes 0..12 without gaps and four balls of
+    /// each colour. Anything else (an empty board, say) starts the level fresh.
     [[nodiscard]] static bool IsResumableBoard(std::span<const std::vector<int>> rows);
 };
 

@@ -48,7 +48,8 @@ void SplitAt(std::string_view text, char separator, Visit visit) {
 void AddRow(DeserializedLevelData& level, const std::vector<int>& codes, bool& anyMarked) {
     const int bottle = static_cast<int>(level.LevelModel.Bottles.size());
     BottlesModel model{std::vector<int>(kSlots, 0)};
-    const bool marked = codes.size() == static_cast<std::size_t>(BottleSettings::COLORS_RECEIVED_ON_HIDE_MODE);
+    const bool marked =
+        codes.size() == static_cast<std::size_t>(BottleSettings::COLORS_RECEIVED_ON_HIDE_MODE);
     anyMarked = anyMarked || marked;
     for (int l = 0; l < kSlots && l < static_cast<int>(codes.size()); ++l) {
         if (marked) {
@@ -65,10 +66,13 @@ void AddRow(DeserializedLevelData& level, const std::vector<int>& codes, bool& a
 
 }  // namespace
 
-std::string LevelToken(int level) { return std::string(kLevelKey) + std::to_string(level) + "\","; }
+std::string LevelToken(int level) {
+    return std::string(kLevelKey) + std::to_string(level) + "\",";
+}
 
 LevelsDeserialization::LevelsDeserialization(std::string text) : _data(std::move(text)) {
-    for (std::size_t at = _data.find(kLevelKey); at != std::string::npos; at = _data.find(kLevelKey, at + 1)) {
+    for (std::size_t at = _data.find(kLevelKey); at != std::string::npos;
+         at = _data.find(kLevelKey, at + 1)) {
         const std::size_t digits = at + kLevelKey.size();
         std::size_t end = digits;
         while (end < _data.size() && _data[end] >= '0' && _data[end] <= '9') {
@@ -90,16 +94,16 @@ int LevelsDeserialization::PreprocessLevelNumber(int level) {
     return level;
 }
 
-std::optional<DeserializedLevelData> LevelsDeserialization::GetLevel(int level, const OverwroteLevels* overrides,
-                                                                     const LevelRandomizer* randomizer) const {
+std::optional<DeserializedLevelData> LevelsDeserialization::GetLevel(
+    int level, const OverwroteLevels* overrides, const LevelRandomizer* randomizer) const {
     const int asked = std::max(level, 1);
     const int number = PreprocessLevelNumber(asked);
 
     std::optional<DeserializedLevelData> result;
     if (overrides != nullptr) {
         const auto& list = overrides->overwroteLevels;
-        const auto found =
-            std::find_if(list.begin(), list.end(), [&](const OverwroteLevel& entry) { return entry.Level == number; });
+        const auto found = std::find_if(list.begin(), list.end(),
+                                        [&](const OverwroteLevel& entry) { return entry.Level == number; });
         if (found != list.end() && LevelValidator::IsValidLevel(*found)) {
             result = LevelFromOverride(*found);
         }
@@ -146,7 +150,8 @@ std::optional<DeserializedLevelData> LevelsDeserialization::ParseRecord(std::siz
 
     const std::string_view levelData = text.substr(afterToken, dataEnd - afterToken);
     std::size_t counted = 0;
-    for (std::size_t at = levelData.find("[\""); at != std::string_view::npos; at = levelData.find("[\"", at + 1)) {
+    for (std::size_t at = levelData.find("[\""); at != std::string_view::npos;
+         at = levelData.find("[\"", at + 1)) {
         ++counted;
     }
 

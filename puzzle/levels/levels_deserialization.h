@@ -11,10 +11,10 @@
 namespace tj {
 
 /// The deciphered catalogue and its lookup. The text holds one record per level, written with quoted numbers:
-/// {"l":"12","s":"4711","d":[["0","0","1","1"],["0","0","1","1"]]}; a row holds four codes, top first, or four
-/// hidden marks (-1 hides the ball) followed by the four codes. Only those tokens matter: whatever stands between
-/// records is ignored. A lookup maps numbers past the last level into the repeat cycle, prefers a valid override
-/// for the number, and reshuffles the result when a reshuffle is given.
+/// {"l":"12","s":"4711","d":[["0","0","1","1"],["0","0","1","1"]]}; a row holds four codes, top first, or
+/// four hidden marks (-1 hides the ball) followed by the four codes. Only those tokens matter: whatever
+/// stands between records is ignored. A lookup maps numbers past the last level into the repeat cycle,
+/// prefers a valid override for the number, and reshuffles the result when a reshuffle is given.
 class LevelsDeserialization {
 public:
     static constexpr int START_REPEAT_LEVELS = 500;
@@ -22,13 +22,14 @@ public:
 
     explicit LevelsDeserialization(std::string text);
 
-    /// The level as the game plays it. Levels below 1 are looked up as level 1; `LevelNumber` keeps the number
-    /// asked for. Nothing when neither a valid override nor a readable record exists for the number.
-    [[nodiscard]] std::optional<DeserializedLevelData> GetLevel(int level, const OverwroteLevels* overrides = nullptr,
-                                                                const LevelRandomizer* randomizer = nullptr) const;
+    /// The level as the game plays it. Levels below 1 are looked up as level 1; `LevelNumber` keeps the
+    /// number asked for. Nothing when neither a valid override nor a readable record exists for the number.
+    [[nodiscard]] std::optional<DeserializedLevelData> GetLevel(
+        int level, const OverwroteLevels* overrides = nullptr,
+        const LevelRandomizer* randomizer = nullptr) const;
 
-    /// The catalogue number that serves a level: past the last level, (level - 500) mod 2500 + 500, so 3001 plays
-    /// record 501 and 5500 plays record 500; level 3000 itself is played only once.
+    /// The catalogue number that serves a level: past the last level, (level - 500) mod 2500 + 500, so 3001
+    /// plays record 501 and 5500 plays record 500; level 3000 itself is played only once.
     [[nodiscard]] static int PreprocessLevelNumber(int level);
 
     /// Whether the text holds a record for the number (readable or not).

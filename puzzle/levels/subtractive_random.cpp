@@ -20,7 +20,8 @@ std::int32_t WrapAdd(std::int32_t a, std::int32_t b) {
 }  // namespace
 
 SubtractiveRandom::SubtractiveRandom(std::int32_t seed) {
-    const std::int32_t t = seed == std::numeric_limits<std::int32_t>::min() ? kModulus : (seed < 0 ? -seed : seed);
+    const std::int32_t t =
+        seed == std::numeric_limits<std::int32_t>::min() ? kModulus : (seed < 0 ? -seed : seed);
     std::int32_t mj = WrapSub(kSeed, t);
     _state[55] = mj;
     std::int32_t mk = 1;
@@ -51,7 +52,8 @@ std::int32_t SubtractiveRandom::Next() {
     if (++_nextP >= 56) {
         _nextP = 1;
     }
-    std::int32_t result = WrapSub(_state[static_cast<std::size_t>(_next)], _state[static_cast<std::size_t>(_nextP)]);
+    std::int32_t result =
+        WrapSub(_state[static_cast<std::size_t>(_next)], _state[static_cast<std::size_t>(_nextP)]);
     if (result == kModulus) {
         --result;
     }

@@ -6,7 +6,8 @@
 namespace tj {
 
 /// Knuth's subtractive pseudo-random generator in the exact form the reshuffle was made with. Boards of every
-/// level, the tutorial levels among them, depend on its sequence, so each step keeps 32-bit wrapping arithmetic.
+/// level, the tutorial levels among them, depend on its sequence, so each step keeps 32-bit wrapping
+/// arithmetic.
 class SubtractiveRandom {
 public:
     explicit SubtractiveRandom(std::int32_t seed);

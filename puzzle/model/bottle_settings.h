@@ -4,11 +4,13 @@
 
 namespace tj {
 
-/// The fixed numbers of the bottle model, shared by the level data, the saved state, the solver and the views.
+/// The fixed numbers of the bottle model, shared by the level data, the saved state, the solver and the
+/// views.
 namespace BottleSettings {
 inline constexpr int MAX_BOTTLES = 16;
 inline constexpr int MAXIMUM_EXTRA_BOTTLES = 2;
-inline constexpr int COLORS_RECEIVED_ON_HIDE_MODE = 8;  // a level row with hidden marks: 4 marks, then 4 codes
+inline constexpr int COLORS_RECEIVED_ON_HIDE_MODE =
+    8;  // a level row with hidden marks: 4 marks, then 4 codes
 inline constexpr int EMPTY_BOTTLE_COLOR_CODE = 0;
 inline constexpr int INVISIBLE_COLOR_CODE = -1;  // a hidden ball, in a level row or in a shown slot
 inline constexpr int MAX_COLORS_IN_BOTTLE = 4;

@@ -12,8 +12,8 @@ struct Rgba {
     float a = 0.0f;
 };
 
-/// Two colours are the same ball colour when every channel differs by less than 0.01, so that a colour read back
-/// from a shader or a tween still finds its palette entry.
+/// Two colours are the same ball colour when every channel differs by less than 0.01, so that a colour read
+/// back from a shader or a tween still finds its palette entry.
 [[nodiscard]] bool IsIdentical(Rgba left, Rgba right);
 
 /// The code of a colour: 1 + the index of the first palette entry identical to it, or 0 (empty) when none is.

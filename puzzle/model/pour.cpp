@@ -105,7 +105,8 @@ std::optional<Pour> PourNow(std::span<BottleState> board, int from, int to, bool
 }
 
 bool IsBoardWon(std::span<const BottleState> board) {
-    return std::all_of(board.begin(), board.end(), [](const BottleState& bottle) { return bottle.IsBottleFilled(); });
+    return std::all_of(board.begin(), board.end(),
+                       [](const BottleState& bottle) { return bottle.IsBottleFilled(); });
 }
 
 }  // namespace tj

@@ -5,7 +5,9 @@
 namespace tj::solver {
 
 namespace {
-const Row& At(int index, const Grid& grid) { return grid[static_cast<std::size_t>(index)]; }
+const Row& At(int index, const Grid& grid) {
+    return grid[static_cast<std::size_t>(index)];
+}
 }  // namespace
 
 Grid GridFromLevel(const LevelModel& level) {
@@ -87,7 +89,9 @@ bool IsBottleFilled(int index, const Grid& grid) {
     return row[1] == row[0] && row[2] == row[0] && row[3] == row[0];
 }
 
-bool IsEmptyBottle(int index, const Grid& grid) { return At(index, grid)[0] == 0; }
+bool IsEmptyBottle(int index, const Grid& grid) {
+    return At(index, grid)[0] == 0;
+}
 
 void SetMove(int from, int to, Grid& grid, bool oneBall) {
     Row& source = grid[static_cast<std::size_t>(from)];

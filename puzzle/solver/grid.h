@@ -36,8 +36,9 @@ void SetMove(int from, int to, Grid& grid, bool oneBall);
 [[nodiscard]] bool IsSamePosition(const Grid& left, const Grid& right);
 [[nodiscard]] bool IsLevelCompleted(const Grid& grid);
 
-/// The solver's move rule without the visited test: not onto itself, from a bottle with balls that is not complete,
-/// onto an empty bottle or a matching top with room, and never a one-colour bottle into an empty one.
+/// The solver's move rule without the visited test: not onto itself, from a bottle with balls that is not
+/// complete, onto an empty bottle or a matching top with room, and never a one-colour bottle into an empty
+/// one.
 [[nodiscard]] bool IsCandidateMove(int from, int to, const Grid& grid);
 
 }  // namespace tj::solver

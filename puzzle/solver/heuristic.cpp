@@ -23,7 +23,8 @@ ColorTable Heuristic::CalculateColorHeuristic(const Grid& grid) const {
             if (!table.present[code]) {
                 table.present[code] = true;
                 table.value[code] = weights[static_cast<std::size_t>(slot)];
-            } else if (slot < 3 && row[static_cast<std::size_t>(slot + 1)] != row[static_cast<std::size_t>(slot)]) {
+            } else if (slot < 3 &&
+                       row[static_cast<std::size_t>(slot + 1)] != row[static_cast<std::size_t>(slot)]) {
                 table.value[code] += weights[static_cast<std::size_t>(kLast - (top - slot))];
             }
         }
@@ -54,7 +55,8 @@ int Heuristic::GetMovePriority(int bottle1, int bottle2, const Grid& grid, const
     const int fewestAfter = GetColorAmountOfMinimumColorsBottle(after);
     const int fewestBefore = GetColorAmountOfMinimumColorsBottle(grid);
     sum += a.minimalColorValue * fewestAfter + a.minimalColorChange * (fewestAfter - fewestBefore);
-    if (after.size() == kWonPositionBottles && _wonPositions != nullptr && _wonPositions->HasPosition(after)) {
+    if (after.size() == kWonPositionBottles && _wonPositions != nullptr &&
+        _wonPositions->HasPosition(after)) {
         sum -= a.solutionDetectedFromHashBonus;
     }
     const int sourceColor = GetTopColor(bottle1, grid);
@@ -82,7 +84,8 @@ std::vector<Move> GetAvailableMoves(const Grid& grid, const Heuristic& heuristic
     for (int from = 0; from < count; ++from) {
         for (int to = 0; to < count; ++to) {
             if (IsCandidateMove(from, to, grid)) {
-                queue.Enqueue({from, to, withPriority ? heuristic.GetMovePriority(from, to, grid, table) : 0});
+                queue.Enqueue(
+                    {from, to, withPriority ? heuristic.GetMovePriority(from, to, grid, table) : 0});
             }
         }
     }
@@ -94,8 +97,8 @@ std::optional<Move> BestScoredMove(const Grid& grid, const Heuristic& heuristic)
     if (moves.empty()) {
         return std::nullopt;
     }
-    const auto lowest = std::min_element(moves.begin(), moves.end(),
-                                         [](const Move& a, const Move& b) { return a.Priority < b.Priority; });
+    const auto lowest = std::min_element(
+        moves.begin(), moves.end(), [](const Move& a, const Move& b) { return a.Priority < b.Priority; });
     return *lowest;
 }
 

@@ -4,7 +4,8 @@
 
 namespace tj::solver {
 
-/// A candidate or solution move: source and target bottle indices and the heuristic cost (lower is tried first).
+/// A candidate or solution move: source and target bottle indices and the heuristic cost (lower is tried
+/// first).
 struct Move {
     int Bottle1 = 0;
     int Bottle2 = 0;

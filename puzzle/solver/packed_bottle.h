@@ -9,9 +9,13 @@ namespace tj::solver::packed {
 /// everything it needs from these words with a few shifts, and a board of 16 bottles fits in 32 bytes.
 using Word = std::uint16_t;
 
-[[nodiscard]] constexpr int Count(Word word) { return (std::bit_width(static_cast<unsigned>(word)) + 3) / 4; }
+[[nodiscard]] constexpr int Count(Word word) {
+    return (std::bit_width(static_cast<unsigned>(word)) + 3) / 4;
+}
 
-[[nodiscard]] constexpr int Slot(Word word, int slot) { return (word >> (4 * slot)) & 0xF; }
+[[nodiscard]] constexpr int Slot(Word word, int slot) {
+    return (word >> (4 * slot)) & 0xF;
+}
 
 [[nodiscard]] constexpr int Top(Word word) {
     const int count = Count(word);
@@ -33,7 +37,9 @@ using Word = std::uint16_t;
 }
 
 /// All four slots equal: complete, or empty.
-[[nodiscard]] constexpr bool IsFilled(Word word) { return word == (word & 0xF) * 0x1111u; }
+[[nodiscard]] constexpr bool IsFilled(Word word) {
+    return word == (word & 0xF) * 0x1111u;
+}
 
 /// One colour only (and not empty).
 [[nodiscard]] constexpr bool IsSingleColor(Word word) {

@@ -9,13 +9,14 @@ namespace tj::solver {
 
 /// A binary min-heap in array layout over any `T` with `CompareTo`. The exact sift rules are part of the
 /// search: they decide which of several equal-priority moves is tried first, and so which solution is found.
-/// An element never rises above an equal parent nor sinks below an equal child; on equal children the left one
-/// moves up. A queue adopted from a list keeps that list's order, heap or not, and dequeues by the same rules.
-/// The storage works on any contiguous buffer, so the search can keep its queues without allocating.
+/// An element never rises above an equal parent nor sinks below an equal child; on equal children the left
+/// one moves up. A queue adopted from a list keeps that list's order, heap or not, and dequeues by the same
+/// rules. The storage works on any contiguous buffer, so the search can keep its queues without allocating.
 template <typename T>
 class HeapOps {
 public:
-    /// Appends `item` at index `count` of `data` (which must have room) and sifts it up; returns the new count.
+    /// Appends `item` at index `count` of `data` (which must have room) and sifts it up; returns the new
+    /// count.
     static std::size_t Push(std::span<T> data, std::size_t count, const T& item) {
         std::size_t child = count;
         data[child] = item;
@@ -30,7 +31,8 @@ public:
         return count + 1;
     }
 
-    /// Removes the front of the `count` elements into `front`; returns the new count (the queue must not be empty).
+    /// Removes the front of the `count` elements into `front`; returns the new count (the queue must not be
+    /// empty).
     static std::size_t Pop(std::span<T> data, std::size_t count, T& front) {
         std::size_t last = count - 1;
         front = data[0];
@@ -84,7 +86,8 @@ public:
 
     [[nodiscard]] bool IsConsistent() const {
         for (std::size_t parent = 0; parent < _data.size(); ++parent) {
-            for (std::size_t child = parent * 2 + 1; child <= parent * 2 + 2 && child < _data.size(); ++child) {
+            for (std::size_t child = parent * 2 + 1; child <= parent * 2 + 2 && child < _data.size();
+                 ++child) {
                 if (_data[parent].CompareTo(_data[child]) > 0) {
                     return false;
                 }

@@ -66,7 +66,8 @@ PositionKey SortedKey(const Words& words, int count) {
     return key;
 }
 
-// The key of a position one move away: two words leave the parent's sorted key and two come in, without a sort.
+// The key of a position one move away: two words leave the parent's sorted key and two come in, without a
+// sort.
 PositionKey ChildKey(const PositionKey& parent, int count, Word oldSource, Word oldTarget, Word newSource,
                      Word newTarget) {
     PositionKey key{};
@@ -167,13 +168,15 @@ struct Solver::Search {
                 const Move& move = frames[static_cast<std::size_t>(d)].current;
                 result.Untrimmed.push_back({move.Bottle1, move.Bottle2, 0});
             }
-            result.Moves = options->trim && !options->oneBall ? TrimMoves(grid, result.Untrimmed) : result.Untrimmed;
+            result.Moves =
+                options->trim && !options->oneBall ? TrimMoves(grid, result.Untrimmed) : result.Untrimmed;
         }
         return result;
     }
 
     // Depth-first search without recursion: frames[d] is the position at depth d with its untried moves, and
-    // frames[d].current the move being explored below it. On success `depth` is the depth of the winning move.
+    // frames[d].current the move being explored below it. On success `depth` is the depth of the winning
+    // move.
     Outcome Explore(int& depth) {
         if (const auto entered = Enter(0, true); entered != Outcome::Exhausted) {
             return entered;
@@ -192,7 +195,8 @@ struct Solver::Search {
             }
             Move move;
             frame.size = HeapOps<Move>::Pop(Heap(frame), frame.size, move);
-            if (depth > 0 && !options->oneBall && ParentHasReverse(frames[static_cast<std::size_t>(depth - 1)], move)) {
+            if (depth > 0 && !options->oneBall &&
+                ParentHasReverse(frames[static_cast<std::size_t>(depth - 1)], move)) {
                 continue;
             }
             frame.current = move;
@@ -241,7 +245,8 @@ struct Solver::Search {
         const int code = packed::Top(source);
         source = packed::Take(source, amount);
         target = packed::Put(target, code, amount);
-        to.hash = from.hash - packed::Mix(oldSource) - packed::Mix(oldTarget) + packed::Mix(source) + packed::Mix(target);
+        to.hash = from.hash - packed::Mix(oldSource) - packed::Mix(oldTarget) + packed::Mix(source) +
+                  packed::Mix(target);
         to.key = ChildKey(from.key, count, oldSource, oldTarget, source, target);
     }
 
@@ -278,9 +283,9 @@ struct Solver::Search {
         frame.size = kept;
     }
 
-    // Lists the valid moves of a position with their costs, sources and targets in ascending order as the heap
-    // expects them. Everything that depends on one bottle only is computed once per position; the targets of a
-    // source come from bit masks, so only valid pairs are visited.
+    // Lists the valid moves of a position with their costs, sources and targets in ascending order as the
+    // heap expects them. Everything that depends on one bottle only is computed once per position; the
+    // targets of a source come from bit masks, so only valid pairs are visited.
     void Generate(Frame& frame, bool ignoreVisited) {
         const HeuristicAdjustment& weights = options->weights;
         std::array<int, kMaxBottles> balls{};
@@ -306,10 +311,12 @@ struct Solver::Search {
         }
         const auto table = ColorTable(frame.words, balls);
         const bool weighFewest = weights.minimalColorValue != 0 || weights.minimalColorChange != 0;
-        const bool weighWon = weights.solutionDetectedFromHashBonus != 0 && options->wonPositions != nullptr &&
-                              !options->wonPositions->Empty() && count == kWonPositionBottles;
+        const bool weighWon = weights.solutionDetectedFromHashBonus != 0 &&
+                              options->wonPositions != nullptr && !options->wonPositions->Empty() &&
+                              count == kWonPositionBottles;
 
-        // The target's share of the cost: earned per ball of its top run, paid per ball below the first other one.
+        // The target's share of the cost: earned per ball of its top run, paid per ball below the first other
+        // one.
         std::array<int, kMaxBottles> targetCost{};
         for (int i = 0; i < count; ++i) {
             const auto at = static_cast<std::size_t>(i);
@@ -338,7 +345,8 @@ struct Solver::Search {
             int sourceCost = 0;
             for (int slot = 0; slot < 4; ++slot) {
                 const int code = packed::Slot(sourceWord, slot);
-                sourceCost += code != 0 ? table[static_cast<std::size_t>(code)] : -weights.firstBottleEmptiness;
+                sourceCost +=
+                    code != 0 ? table[static_cast<std::size_t>(code)] : -weights.firstBottleEmptiness;
             }
             const int sourceTopRun = balls[source] == 4 ? run[source] : 0;
             for (; targets != 0; targets &= targets - 1) {
@@ -348,8 +356,8 @@ struct Solver::Search {
                 const int amount = options->oneBall ? 1 : std::min(run[source], 4 - balls[target]);
                 const Word newSource = packed::Take(sourceWord, amount);
                 const Word newTarget = packed::Put(targetWord, color, amount);
-                const std::uint64_t hash =
-                    frame.hash - mixed[source] - mixed[target] + packed::Mix(newSource) + packed::Mix(newTarget);
+                const std::uint64_t hash = frame.hash - mixed[source] - mixed[target] +
+                                           packed::Mix(newSource) + packed::Mix(newTarget);
                 if (!ignoreVisited) {
                     const bool seen = visited.Contains(hash, [&] {
                         return ChildKey(frame.key, count, sourceWord, targetWord, newSource, newTarget);
@@ -367,7 +375,8 @@ struct Solver::Search {
                             fewestAfter = std::min(fewestAfter, balls[static_cast<std::size_t>(i)]);
                         }
                     }
-                    sum += weights.minimalColorValue * fewestAfter + weights.minimalColorChange * (fewestAfter - fewest);
+                    sum += weights.minimalColorValue * fewestAfter +
+                           weights.minimalColorChange * (fewestAfter - fewest);
                 }
                 if (weighWon) {
                     Words after = frame.words;
@@ -385,8 +394,8 @@ struct Solver::Search {
         }
     }
 
-    // Every colour weighs the slot of its first ball met (bottles in order, slots upwards), plus, for each later
-    // run of it that does not end at slot 3, the weight of that run's depth below its bottle's top.
+    // Every colour weighs the slot of its first ball met (bottles in order, slots upwards), plus, for each
+    // later run of it that does not end at slot 3, the weight of that run's depth below its bottle's top.
     std::array<int, 16> ColorTable(const Words& words, const std::array<int, kMaxBottles>& balls) const {
         const auto& weights = options->weights.positionPriority;
         std::array<int, 16> table{};
@@ -396,9 +405,11 @@ struct Solver::Search {
             const int topSlot = balls[static_cast<std::size_t>(i)] - 1;
             for (int slot = 0; slot <= topSlot; ++slot) {
                 const auto code = static_cast<std::size_t>(packed::Slot(word, slot));
-                const bool runTop = slot < 3 && static_cast<std::size_t>(packed::Slot(word, slot + 1)) != code;
+                const bool runTop =
+                    slot < 3 && static_cast<std::size_t>(packed::Slot(word, slot + 1)) != code;
                 const int add = runTop ? weights[static_cast<std::size_t>(3 - (topSlot - slot))] : 0;
-                table[code] = present[code] != 0 ? table[code] + add : weights[static_cast<std::size_t>(slot)];
+                table[code] =
+                    present[code] != 0 ? table[code] + add : weights[static_cast<std::size_t>(slot)];
                 present[code] = 1;
             }
         }
@@ -411,7 +422,9 @@ Solver::~Solver() = default;
 Solver::Solver(Solver&&) noexcept = default;
 Solver& Solver::operator=(Solver&&) noexcept = default;
 
-SolveResult Solver::Solve(const Grid& grid, const SolveOptions& options) { return _search->Run(grid, options); }
+SolveResult Solver::Solve(const Grid& grid, const SolveOptions& options) {
+    return _search->Run(grid, options);
+}
 
 bool Solver::IsSolvableGrid(const Grid& grid, const SolveOptions& options, bool& timeReached) {
     SolveOptions quick = options;

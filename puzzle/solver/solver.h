@@ -55,12 +55,12 @@ struct SolveResult {
     }
 };
 
-/// Finds a winning line by depth-first search. Each position's valid moves are tried in ascending order of the
-/// heuristic cost (ties as the heap gives them); a move into a position already visited, up to bottle order,
-/// is never offered; and below the first step a move is skipped while its reverse is still among the parent's
-/// untried moves (not in the one-ball mode, where that would call winnable boards lost). Positions are never
-/// forgotten. One `Solver` keeps its buffers between solves and serves one thread at a time; each call returns
-/// its own result.
+/// Finds a winning line by depth-first search. Each position's valid moves are tried in ascending order of
+/// the heuristic cost (ties as the heap gives them); a move into a position already visited, up to bottle
+/// order, is never offered; and below the first step a move is skipped while its reverse is still among the
+/// parent's untried moves (not in the one-ball mode, where that would call winnable boards lost). Positions
+/// are never forgotten. One `Solver` keeps its buffers between solves and serves one thread at a time; each
+/// call returns its own result.
 class Solver {
 public:
     Solver();
@@ -72,8 +72,8 @@ public:
 
     [[nodiscard]] SolveResult Solve(const Grid& grid, const SolveOptions& options = {});
 
-    /// A quick test of any grid with its own budget: true when a win is found, and also when time ran out first
-    /// (then `timeReached` is set). Used by the inversion tutorial with a budget of 0.05 s.
+    /// A quick test of any grid with its own budget: true when a win is found, and also when time ran out
+    /// first (then `timeReached` is set). Used by the inversion tutorial with a budget of 0.05 s.
     [[nodiscard]] bool IsSolvableGrid(const Grid& grid, const SolveOptions& options, bool& timeReached);
 
 private:

@@ -2,7 +2,9 @@
 
 namespace tj::solver {
 
-SolverWorker::~SolverWorker() { Cancel(); }
+SolverWorker::~SolverWorker() {
+    Cancel();
+}
 
 void SolverWorker::Cancel() {
     if (_thread.joinable()) {

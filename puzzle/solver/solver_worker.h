@@ -13,9 +13,9 @@ namespace tj::solver {
 
 /// Solves one board at a time on a thread of its own, for the hint. Each request takes its own copy of the
 /// board, so the main thread may change the live board at once; a new request cancels the running search and
-/// waits for it to end before starting, so two searches never overlap; the result belongs to the worker and is
-/// handed out once. Until the hint is pressed the search has no time limit; once it is, the limit given at the
-/// start applies. Destroying the worker cancels and joins.
+/// waits for it to end before starting, so two searches never overlap; the result belongs to the worker and
+/// is handed out once. Until the hint is pressed the search has no time limit; once it is, the limit given at
+/// the start applies. Destroying the worker cancels and joins.
 class SolverWorker {
 public:
     SolverWorker() = default;
@@ -25,7 +25,9 @@ public:
 
     /// Called on the worker's thread after a search that was not cancelled, once its result can be taken (the
     /// owner posts to the main thread from here).
-    void SetOnFinished(std::function<void(std::uint64_t request)> onFinished) { _onFinished = std::move(onFinished); }
+    void SetOnFinished(std::function<void(std::uint64_t request)> onFinished) {
+        _onFinished = std::move(onFinished);
+    }
 
     /// Starts solving `grid`; answers the request's number. `maxSolvingSeconds` is the limit once the hint is
     /// pressed; a `timeLimitReached` in `options` replaces the steady clock (tests step their own).
@@ -35,6 +37,9 @@ public:
     void Cancel();
     /// Waits until the running search has ended.
     void Wait();
+
+    /// Whether the running search has been asked to stop (a time-limit callback may watch it).
+    [[nodiscard]] bool StopRequested() const { return _thread.get_stop_token().stop_requested(); }
 
     /// Whether a search runs. It turns false only after the result is complete.
     [[nodiscard]] bool IsSolving() const { return _isSolving.load(std::memory_order_acquire); }
@@ -46,7 +51,8 @@ public:
     [[nodiscard]] std::optional<SolveResult> TakeResult();
 
 private:
-    void Run(std::stop_token stop, std::uint64_t request, Grid grid, SolveOptions options, double maxSolvingSeconds);
+    void Run(std::stop_token stop, std::uint64_t request, Grid grid, SolveOptions options,
+             double maxSolvingSeconds);
 
     Solver _solver;  // used only by the running thread
     std::jthread _thread;

@@ -7,10 +7,16 @@ namespace tj::solver {
 namespace {
 
 // The trims are defined on the solution as the search stores it: the next move to play last.
-std::vector<Move> Stored(std::span<const Move> line) { return {line.rbegin(), line.rend()}; }
-std::vector<Move> Played(const std::vector<Move>& stored) { return {stored.rbegin(), stored.rend()}; }
+std::vector<Move> Stored(std::span<const Move> line) {
+    return {line.rbegin(), line.rend()};
+}
+std::vector<Move> Played(const std::vector<Move>& stored) {
+    return {stored.rbegin(), stored.rend()};
+}
 
-bool Touches(const Move& move, int bottle) { return move.Bottle1 == bottle || move.Bottle2 == bottle; }
+bool Touches(const Move& move, int bottle) {
+    return move.Bottle1 == bottle || move.Bottle2 == bottle;
+}
 
 bool SharesBottle(const Move& a, const Move& b) {
     return Touches(a, b.Bottle1) || Touches(a, b.Bottle2);

@@ -9,8 +9,8 @@
 
 namespace tj::solver {
 
-/// The search's line often wanders: a pour undone a few moves later, or balls carried through a bottle on their
-/// way elsewhere. The trims shorten it; both take and return the line in playing order.
+/// The search's line often wanders: a pour undone a few moves later, or balls carried through a bottle on
+/// their way elsewhere. The trims shorten it; both take and return the line in playing order.
 ///
 /// `TrimReversedMoves` drops a move when a later move reverses it and no move between them touches either of
 /// its bottles; the later move stays. `TrimUselessMoves` merges A->B with a later B->C into A->C when nothing
@@ -18,9 +18,9 @@ namespace tj::solver {
 [[nodiscard]] std::vector<Move> TrimReversedMoves(std::span<const Move> line);
 [[nodiscard]] std::vector<Move> TrimUselessMoves(std::span<const Move> line);
 
-/// Both trims, kept only when the shorter line replays on `start` under the pour rule, every move allowed, and
-/// ends in exactly the position the untrimmed line ends in; otherwise the untrimmed line. Trims ignore how many
-/// balls a move carries, so a merged move may pour less than the pair did, or nothing at all.
+/// Both trims, kept only when the shorter line replays on `start` under the pour rule, every move allowed,
+/// and ends in exactly the position the untrimmed line ends in; otherwise the untrimmed line. Trims ignore
+/// how many balls a move carries, so a merged move may pour less than the pair did, or nothing at all.
 [[nodiscard]] std::vector<Move> TrimMoves(const Grid& start, std::span<const Move> line);
 
 /// Plays a line on a grid under the pour rule; nothing when some move is not allowed.

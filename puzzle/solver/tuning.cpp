@@ -5,8 +5,8 @@
 namespace tj::solver {
 
 std::optional<HeuristicAdjustment> DrawWeights(const DrawInt& draw, const TuningRanges& ranges,
-                                               const HeuristicAdjustments& stored, const std::stop_token& stop,
-                                               int attempts) {
+                                               const HeuristicAdjustments& stored,
+                                               const std::stop_token& stop, int attempts) {
     for (int attempt = 0; attempt < attempts && !stop.stop_requested(); ++attempt) {
         HeuristicAdjustment weights;
         weights.solutionDetectedFromHashBonus = draw(ranges.solutionDetectedFromHashBonus);
@@ -28,8 +28,8 @@ std::optional<HeuristicAdjustment> DrawWeights(const DrawInt& draw, const Tuning
     return std::nullopt;
 }
 
-TrialResult RunTrial(const HeuristicAdjustment& weights, int startLevel, int maxLevel, const TrialHooks& hooks,
-                     const std::stop_token& stop, bool oneBall) {
+TrialResult RunTrial(const HeuristicAdjustment& weights, int startLevel, int maxLevel,
+                     const TrialHooks& hooks, const std::stop_token& stop, bool oneBall) {
     TrialResult trial;
     trial.Adjustment = weights;
     trial.Adjustment.moves = 0.0f;

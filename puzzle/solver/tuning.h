@@ -35,11 +35,13 @@ using DrawInt = std::function<int(IntRange)>;
 /// `attempts` draws all hit stored sets.
 [[nodiscard]] std::optional<HeuristicAdjustment> DrawWeights(const DrawInt& draw, const TuningRanges& ranges,
                                                              const HeuristicAdjustments& stored,
-                                                             const std::stop_token& stop, int attempts = 1000);
+                                                             const std::stop_token& stop,
+                                                             int attempts = 1000);
 
 /// One trial of a weight set over the levels `startLevel` to `maxLevel`.
 struct TrialResult {
-    /// The set with its results: the moves and seconds summed over the levels, divided by maxLevel - startLevel.
+    /// The set with its results: the moves and seconds summed over the levels, divided by maxLevel -
+    /// startLevel.
     HeuristicAdjustment Adjustment;
     /// Every level was solved and the trial was not stopped; only such a trial may be stored.
     bool Complete = false;
@@ -54,6 +56,7 @@ struct TrialHooks {
 };
 
 [[nodiscard]] TrialResult RunTrial(const HeuristicAdjustment& weights, int startLevel, int maxLevel,
-                                   const TrialHooks& hooks, const std::stop_token& stop, bool oneBall = false);
+                                   const TrialHooks& hooks, const std::stop_token& stop,
+                                   bool oneBall = false);
 
 }  // namespace tj::solver

@@ -14,9 +14,9 @@ class WonPositions {
 public:
     static constexpr char SPLIT_LEVELS_SIGN = '-';
 
-    /// The key: every bottle whose four slots are equal is dropped, then each remaining bottle becomes the decimal
-    /// number v = v * 100 + 7 * code + 1 over its slots from the bottom, all written without separators, and the
-    /// text ends with 7 times the count of remaining empty bottles (always 0).
+    /// The key: every bottle whose four slots are equal is dropped, then each remaining bottle becomes the
+    /// decimal number v = v * 100 + 7 * code + 1 over its slots from the bottom, all written without
+    /// separators, and the text ends with 7 times the count of remaining empty bottles (always 0).
     [[nodiscard]] static std::string Key(const Grid& grid);
 
     [[nodiscard]] bool HasPosition(const Grid& grid) const { return _positions.contains(Key(grid)); }

@@ -164,11 +164,18 @@ nodes:
     const auto* empty = pixels.At(81, 144);
     EXPECT_EQ(empty[0] + empty[1] + empty[2], 0);
 
+    // A picture replaced at run time reaches the screen: only its rectangle of the page is sent again.
+    sprites.Add("red", testing::SolidBitmap(16, 16, 0x0000ffff));
+    const Bitmap replaced = graphics.Capture();
+    EXPECT_EQ(replaced.At(27, 144)[0], 0);
+    EXPECT_EQ(replaced.At(27, 144)[2], 255);
+    EXPECT_NEAR(replaced.At(81, 48)[1], 128, 3) << "the rest of the page is untouched";
+
     testing::TempFolder folder;
     graphics.Screenshot(folder.Path() / "shot.png");
     const Bitmap shot = LoadPng(folder.Path() / "shot.png");
     EXPECT_EQ(shot.width, 108);
-    EXPECT_EQ(shot.At(27, 144)[0], 255);
+    EXPECT_EQ(shot.At(27, 144)[2], 255);
 }
 
 }  // namespace

@@ -50,7 +50,8 @@ TEST(CatalogueLookup, HiddenMarksGoApartFromTheCodes) {
 TEST(CatalogueLookup, MalformedRecordCountsAsMissing) {
     const LevelsDeserialization catalogue(kText);
     EXPECT_FALSE(catalogue.GetLevel(9));
-    EXPECT_FALSE(LevelsDeserialization(R"({"l":"3","s":"1","d":[["0","0","1","1"],["0","0","1")").GetLevel(3));
+    EXPECT_FALSE(
+        LevelsDeserialization(R"({"l":"3","s":"1","d":[["0","0","1","1"],["0","0","1")").GetLevel(3));
 }
 
 TEST(CatalogueLookup, NumbersPastTheLastLevelRepeatFrom500) {
@@ -77,9 +78,9 @@ OverwroteLevels Overrides(const char* json) {
 
 TEST(OverrideLevels, AValidOverrideReplacesItsLevelAndItsRepeats) {
     const LevelsDeserialization catalogue(kText);
-    const auto overrides = Overrides(
-        R"({"overwroteLevels":[{"Level":501,"Seed":42,"Bottles":[[0,7,7,7],[0,0,0,7],[0,0,0,0]]},)"
-        R"({"Level":3001,"Seed":1,"Bottles":[[0,0,8,8],[0,0,8,8]]}]})");
+    const auto overrides =
+        Overrides(R"({"overwroteLevels":[{"Level":501,"Seed":42,"Bottles":[[0,7,7,7],[0,0,0,7],[0,0,0,0]]},)"
+                  R"({"Level":3001,"Seed":1,"Bottles":[[0,0,8,8],[0,0,8,8]]}]})");
     for (const int level : {501, 3001, 5501}) {
         const auto data = catalogue.GetLevel(level, &overrides);
         ASSERT_TRUE(data);
@@ -91,14 +92,15 @@ TEST(OverrideLevels, AValidOverrideReplacesItsLevelAndItsRepeats) {
 TEST(OverrideLevels, InvalidOverridesLeaveTheCatalogueLevel) {
     const LevelsDeserialization catalogue(kText);
     const std::vector<const char*> invalid = {
-        R"({"overwroteLevels":[{"Level":5,"Seed":1,"Bottles":[[0,0,1,1],null]}]})",              // null row
-        R"({"overwroteLevels":[{"Level":5,"Seed":1,"Bottles":[[0,1,0,1],[0,0,1,1]]}]})",         // gap
-        R"({"overwroteLevels":[{"Level":5,"Seed":1,"Bottles":[[0,0,1,1],[0,0,1,1,0,0]]}]})",     // six entries
-        R"({"overwroteLevels":[{"Level":5,"Seed":1,"Bottles":[[0,0,1,1],[0,0,0,1]]}]})",         // three balls
-        R"({"overwroteLevels":[{"Level":5,"Seed":1,"Bottles":[[0,0,13,13],[0,0,13,13]]}]})",     // code 13
-        R"({"overwroteLevels":[{"Level":5,"Seed":1,"Bottles":[[1,1,1,1],[2,2,2,2]]}]})",         // no empty place
+        R"({"overwroteLevels":[{"Level":5,"Seed":1,"Bottles":[[0,0,1,1],null]}]})",           // null row
+        R"({"overwroteLevels":[{"Level":5,"Seed":1,"Bottles":[[0,1,0,1],[0,0,1,1]]}]})",      // gap
+        R"({"overwroteLevels":[{"Level":5,"Seed":1,"Bottles":[[0,0,1,1],[0,0,1,1,0,0]]}]})",  // six entries
+        R"({"overwroteLevels":[{"Level":5,"Seed":1,"Bottles":[[0,0,1,1],[0,0,0,1]]}]})",      // three balls
+        R"({"overwroteLevels":[{"Level":5,"Seed":1,"Bottles":[[0,0,13,13],[0,0,13,13]]}]})",  // code 13
+        R"({"overwroteLevels":[{"Level":5,"Seed":1,"Bottles":[[1,1,1,1],[2,2,2,2]]}]})",  // no empty place
         R"({"overwroteLevels":[{"Level":5,"Seed":1,"Bottles":[[0,0,1,1],[0,0,1,1],[0,0,"x",0]]}]})",
-        R"({"overwroteLevels":[{"Level":5,"Seed":1,"Bottles":[[-1,1,1,1,1,1,1,1],[0,0,0,0]]}]})",  // hidden top
+        R"({"overwroteLevels":[{"Level":5,"Seed":1,"Bottles":[[-1,1,1,1,1,1,1,1],[0,0,0,0]]}]})",  // hidden
+                                                                                                   // top
         R"({"overwroteLevels":[{"Level":5,"Seed":1,"Bottles":null}]})",
     };
     for (const char* json : invalid) {
@@ -123,8 +125,9 @@ TEST(LevelRules, CountsBottlesColoursAndEmptySpace) {
     EXPECT_FALSE(LevelValidator::IsValidNumberOfBottles(15));
     EXPECT_FALSE(LevelValidator::IsValidNumberOfBottles(1));
     EXPECT_TRUE(LevelValidator::IsValidNumberOfBottles(14));
-    EXPECT_FALSE(LevelValidator::IsValidNumberOfColors(Rows{{0, 0, 0, 1}, {0, 1, 1, 1}, {0, 0, 0, 0}}))
+    EXPECT_FALSE(LevelValidator::IsValidNumberOfColors(Rows{{0, 0, 0, 1}, {1, 1, 1, 2}, {2, 2, 2, 2}}))
         << "three empty entries";
+    EXPECT_FALSE(LevelValidator::IsValidNumberOfColors(Rows{{0, 0, 1, 1}, {0, 0, 1}})) << "a row of three";
     EXPECT_TRUE(LevelValidator::HasEmptyColors(Rows{{0, 0, 0, 0}, {0, 0, 0, 0}, {1, 1, 1, 1}}));
     EXPECT_TRUE(LevelValidator::IsValidNumberOfColors(Rows{{0, 0, 0, 0}, {1, 1, 1, 1}}))
         << "the empty code counts as a colour";
@@ -134,7 +137,8 @@ TEST(LevelRules, CountsBottlesColoursAndEmptySpace) {
 TEST(ResumableBoard, OnlyWholeBoards) {
     using Rows = std::vector<std::vector<int>>;
     EXPECT_TRUE(LevelValidator::IsResumableBoard(Rows{{0, 0, 1, 1}, {0, 0, 1, 1}, {0, 0, 0, 0}}));
-    EXPECT_TRUE(LevelValidator::IsResumableBoard(Rows{{1, 1, 1, 1}, {0, 0, 0, 0}})) << "a won board still resumes";
+    EXPECT_TRUE(LevelValidator::IsResumableBoard(Rows{{1, 1, 1, 1}, {0, 0, 0, 0}}))
+        << "a won board still resumes";
     EXPECT_FALSE(LevelValidator::IsResumableBoard(Rows{}));
     EXPECT_FALSE(LevelValidator::IsResumableBoard(Rows{{0, 1, 0, 1}, {0, 0, 1, 1}}));
     EXPECT_FALSE(LevelValidator::IsResumableBoard(Rows{{0, 0, 1, 1}, {0, 0, 0, 1}}));

@@ -8,6 +8,10 @@
 namespace tj {
 namespace {
 
+BottleState Bottle(const std::vector<int>& rowTopFirst) {
+    return BottleState::FromRow(rowTopFirst);
+}
+
 std::vector<BottleState> Board(std::initializer_list<std::vector<int>> rowsTopFirst) {
     std::vector<BottleState> board;
     for (const auto& row : rowsTopFirst) {
@@ -26,6 +30,10 @@ struct PourCase {
     std::vector<int> targetAfter;
 };
 
+void PrintTo(const PourCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 std::vector<int> TopFirst(const BottleState& bottle) {
     return {bottle.Slots[3], bottle.Slots[2], bottle.Slots[1], bottle.Slots[0]};
 }
@@ -39,7 +47,8 @@ TEST_P(PourRule, MovesTheTopRunAsFarAsTheTargetHasRoom) {
     EXPECT_EQ(pour ? pour->Count : 0, c.moved);
     EXPECT_EQ(TopFirst(board[0]), c.sourceAfter);
     EXPECT_EQ(TopFirst(board[1]), c.targetAfter);
-    EXPECT_FALSE(board[0].IsTransferring || board[1].IsTransferring) << "a refused or ended pour leaves no marks";
+    EXPECT_FALSE(board[0].IsTransferring || board[1].IsTransferring)
+        << "a refused or ended pour leaves no marks";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -96,15 +105,15 @@ TEST(Pour, ABottleStillReceivingCannotPour) {
 }
 
 TEST(Completion, FourOfOneColourOrEmpty) {
-    EXPECT_TRUE(BottleState::FromRow({0, 0, 0, 0}).IsBottleFilled());
-    EXPECT_FALSE(BottleState::FromRow({0, 0, 0, 0}).IsBottleFull());
-    EXPECT_TRUE(BottleState::FromRow({4, 4, 4, 4}).IsBottleFull());
-    EXPECT_FALSE(BottleState::FromRow({0, 4, 4, 4}).IsBottleFilled());
-    EXPECT_FALSE(BottleState::FromRow({4, 4, 3, 4}).IsBottleFilled());
+    EXPECT_TRUE(Bottle({0, 0, 0, 0}).IsBottleFilled());
+    EXPECT_FALSE(Bottle({0, 0, 0, 0}).IsBottleFull());
+    EXPECT_TRUE(Bottle({4, 4, 4, 4}).IsBottleFull());
+    EXPECT_FALSE(Bottle({0, 4, 4, 4}).IsBottleFilled());
+    EXPECT_FALSE(Bottle({4, 4, 3, 4}).IsBottleFilled());
     // Hidden balls count by their real colours.
-    const auto hidden = BottleState::FromRow({4, -1, -1, -1});
+    const auto hidden = Bottle({4, -1, -1, -1});
     EXPECT_EQ(hidden.NumberOfColorsInBottle, 1);
-    auto shown = BottleState::FromRow({4, 4, 4, 4});
+    auto shown = Bottle({4, 4, 4, 4});
     shown.Slots = {-1, -1, -1, 4};
     EXPECT_TRUE(shown.IsBottleFilled(SlotCodes{4, 4, 4, 4}));
     EXPECT_FALSE(shown.IsBottleFilled());
@@ -123,7 +132,7 @@ TEST(Completion, ReportsOnceWhenAPourEnds) {
 }
 
 TEST(UndoBalls, AddAndClearStayWithinTheBottle) {
-    auto bottle = BottleState::FromRow({0, 1, 2, 2});
+    auto bottle = Bottle({0, 1, 2, 2});
     EXPECT_FALSE(bottle.Add(2, 5));
     EXPECT_EQ(bottle.NumberOfColorsInBottle, 3);
     EXPECT_TRUE(bottle.Add(1, 1));
@@ -135,13 +144,13 @@ TEST(UndoBalls, AddAndClearStayWithinTheBottle) {
 }
 
 TEST(LiftableRun, StopsAtAnotherColourOrAHiddenBall) {
-    EXPECT_EQ(BottleState::FromRow({1, 1, 1, 2}).CountTopColors(), 3);
-    EXPECT_EQ(BottleState::FromRow({0, 0, 0, 0}).CountTopColors(), 0);
-    auto hidden = BottleState::FromRow({3, 3, 3, 3});
+    EXPECT_EQ(Bottle({1, 1, 1, 2}).CountTopColors(), 3);
+    EXPECT_EQ(Bottle({0, 0, 0, 0}).CountTopColors(), 0);
+    auto hidden = Bottle({3, 3, 3, 3});
     hidden.Slots = {3, 3, -1, -1};
     EXPECT_EQ(hidden.CountTopColors(), 0);
-    EXPECT_EQ(BottleState::FromRow({2, 1, 2, 1}).CountDifferentColors(), 2);
-    EXPECT_FALSE(BottleState::FromRow({2, 2, 2, 2}).CanInvert());
+    EXPECT_EQ(Bottle({2, 1, 2, 1}).CountDifferentColors(), 2);
+    EXPECT_FALSE(Bottle({2, 2, 2, 2}).CanInvert());
 }
 
 struct InversionCase {
@@ -151,9 +160,11 @@ struct InversionCase {
 };
 
 TEST(Inversion, MovesTheBottomRunOnTopAndBack) {
-    const std::vector<InversionCase> cases = {
-        {{1, 2, 2, 3}, {2, 2, 3, 1}, 1}, {{1, 1, 2}, {2, 1, 1}, 2}, {{1, 1, 1, 2}, {2, 1, 1, 1}, 3},
-        {{4, 4, 4, 4}, {4, 4, 4, 4}, 4}, {{1, 2, 3, 3}, {2, 3, 3, 1}, 1}};
+    const std::vector<InversionCase> cases = {{{1, 2, 2, 3}, {2, 2, 3, 1}, 1},
+                                              {{1, 1, 2}, {2, 1, 1}, 2},
+                                              {{1, 1, 1, 2}, {2, 1, 1, 1}, 3},
+                                              {{4, 4, 4, 4}, {4, 4, 4, 4}, 4},
+                                              {{1, 2, 3, 3}, {2, 3, 3, 1}, 1}};
     for (const auto& c : cases) {
         std::vector<int> colors = c.bottomFirst;
         const int n = static_cast<int>(colors.size());
@@ -162,7 +173,7 @@ TEST(Inversion, MovesTheBottomRunOnTopAndBack) {
         RevertColorsInversion(colors, n, c.run);
         EXPECT_EQ(colors, c.bottomFirst);
     }
-    auto bottle = BottleState::FromRow({3, 2, 2, 1});
+    auto bottle = Bottle({3, 2, 2, 1});
     const Inversion inversion = InvertColors(bottle);
     EXPECT_EQ(inversion.Count, 1);
     EXPECT_EQ(inversion.Code, 1);

@@ -27,6 +27,10 @@ struct Mode {
     const char* name;
 };
 
+void PrintTo(const Mode& mode, std::ostream* os) {
+    *os << mode.name;
+}
+
 class SolverMatchesReference : public ::testing::TestWithParam<Mode> {};
 
 // The packed search (hash set, no recursion, heap in place) must find the very line of the plain search on
@@ -98,7 +102,8 @@ TEST(SolverTrim, KeepsATrimmedLineThatReplays) {
 
 // In the one-ball mode a reversed move is no detour: skipping it calls this winnable board lost.
 TEST(SolverOneBall, DoesNotSkipReversedMoves) {
-    const Grid grid = Rows({{0, 2, 3, 4}, {1, 2, 2, 2}, {0, 0, 0, 1}, {1, 1, 3, 4}, {0, 0, 3, 3}, {0, 0, 4, 4}});
+    const Grid grid =
+        Rows({{0, 2, 3, 4}, {1, 2, 2, 2}, {0, 0, 0, 1}, {1, 1, 3, 4}, {0, 0, 3, 3}, {0, 0, 4, 4}});
     ReferenceSolver skipping(true, true);
     EXPECT_FALSE(skipping.Solve(grid).has_value()) << "the example no longer shows the fault";
 

@@ -1,5 +1,6 @@
-// Times the solver on 1000 random 14-bottle boards (12 colours dealt into 12 full bottles, 2 empty), the board
-// size the hint sees most. Prints the total, the percentiles and the positions searched, for both pour modes.
+// Times the solver on 1000 random 14-bottle boards (12 colours dealt into 12 full bottles, 2 empty), the
+// board size the hint sees most. Prints the total, the percentiles and the positions searched, for both pour
+// modes.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -41,18 +42,22 @@ void Run(const std::vector<tj::solver::Grid>& boards, bool oneBall) {
     for (const auto& board : boards) {
         const auto before = std::chrono::steady_clock::now();
         const auto result = solver.Solve(board, options);
-        micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - before).count());
+        micros.push_back(
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - before).count());
         positions += result.Positions;
         maxPositions = std::max(maxPositions, result.Positions);
         solved += result.Solved ? 1 : 0;
     }
     const double total = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::sort(micros.begin(), micros.end());
-    const auto at = [&](double q) { return micros[static_cast<std::size_t>(q * static_cast<double>(micros.size() - 1))]; };
-    std::printf("%-8s %6zu boards %5d solved  total %.3f s  median %.0f us  p90 %.0f us  p99 %.0f us  max %.0f us  "
-                "%.2f us/position  mean %zu positions, max %zu\n",
-                oneBall ? "one-ball" : "normal", boards.size(), solved, total, at(0.5), at(0.9), at(0.99),
-                micros.back(), 1e6 * total / static_cast<double>(positions), positions / boards.size(), maxPositions);
+    const auto at = [&](double q) {
+        return micros[static_cast<std::size_t>(q * static_cast<double>(micros.size() - 1))];
+    };
+    std::printf(
+        "%-8s %6zu boards %5d solved  total %.3f s  median %.0f us  p90 %.0f us  p99 %.0f us  max %.0f us  "
+        "%.2f us/position  mean %zu positions, max %zu\n",
+        oneBall ? "one-ball" : "normal", boards.size(), solved, total, at(0.5), at(0.9), at(0.99),
+        micros.back(), 1e6 * total / static_cast<double>(positions), positions / boards.size(), maxPositions);
 }
 
 }  // namespace

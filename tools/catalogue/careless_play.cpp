@@ -27,7 +27,8 @@ CarelessPlay PlayCarelessly(const solver::Grid& grid, bool oneBall, int games, s
     for (int i = 0; i < count; ++i) {
         for (int slot = 0; slot < 4; ++slot) {
             const int code = grid[static_cast<std::size_t>(i)][static_cast<std::size_t>(slot)];
-            start[static_cast<std::size_t>(i)] = static_cast<packed>(start[static_cast<std::size_t>(i)] | code << (4 * slot));
+            start[static_cast<std::size_t>(i)] =
+                static_cast<packed>(start[static_cast<std::size_t>(i)] | code << (4 * slot));
             balls += code != 0 ? 1 : 0;
         }
     }
@@ -52,7 +53,8 @@ CarelessPlay PlayCarelessly(const solver::Grid& grid, bool oneBall, int games, s
                 for (int to = 0; to < count; ++to) {
                     const packed target = words[static_cast<std::size_t>(to)];
                     const int room = 4 - p::Count(target);
-                    if (to == from || room == 0 || (p::Count(target) > 0 && p::Top(target) != p::Top(source)) ||
+                    if (to == from || room == 0 ||
+                        (p::Count(target) > 0 && p::Top(target) != p::Top(source)) ||
                         (single && p::Count(target) == 0)) {
                         continue;
                     }
@@ -69,7 +71,8 @@ CarelessPlay PlayCarelessly(const solver::Grid& grid, bool oneBall, int games, s
                 ended = true;
                 break;
             }
-            // Pouring straight back undoes the last move; a careless player still does it when nothing else is left.
+            // Pouring straight back undoes the last move; a careless player still does it when nothing else
+            // is left.
             std::vector<Pair> forward;
             for (const Pair& move : moves) {
                 if (!(move.from == last.to && move.to == last.from)) {

@@ -11,9 +11,10 @@ std::optional<CatalogueCipher> ReadCipher(const std::string& settingsPath, std::
     try {
         const YAML::Node root = YAML::LoadFile(settingsPath);
         const YAML::Node node = root["LevelsEncryption"];
-        const auto primary = CipherKeyPair::FromHex(node["key"].as<std::string>(), node["iv"].as<std::string>());
-        const auto fallback =
-            CipherKeyPair::FromHex(node["fallbackKey"].as<std::string>(), node["fallbackIv"].as<std::string>());
+        const auto primary =
+            CipherKeyPair::FromHex(node["key"].as<std::string>(), node["iv"].as<std::string>());
+        const auto fallback = CipherKeyPair::FromHex(node["fallbackKey"].as<std::string>(),
+                                                     node["fallbackIv"].as<std::string>());
         if (!primary || !fallback) {
             error = settingsPath + ": a key is not 64 hex digits or an iv not 32";
             return std::nullopt;

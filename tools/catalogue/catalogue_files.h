@@ -16,7 +16,8 @@ namespace tj::catalogue {
 [[nodiscard]] bool WriteBytes(const std::string& path, const std::vector<std::uint8_t>& bytes);
 
 /// Deciphers the asset into its text; the error says why not.
-[[nodiscard]] std::optional<std::string> ReadCatalogueText(const std::string& assetPath, const std::string& settingsPath,
+[[nodiscard]] std::optional<std::string> ReadCatalogueText(const std::string& assetPath,
+                                                           const std::string& settingsPath,
                                                            std::string& error);
 
 }  // namespace tj::catalogue

@@ -27,8 +27,12 @@ struct Panel {
     [[nodiscard]] double X(double level) const {
         return kLeft + (level - firstLevel) / (lastLevel - firstLevel) * (kWidth - kLeft - kRight);
     }
-    [[nodiscard]] double Y(double score) const { return top + kPanelHeight - score / maxScore * kPanelHeight; }
-    [[nodiscard]] double YColors(double colors) const { return top + kPanelHeight - colors / 12.0 * kPanelHeight; }
+    [[nodiscard]] double Y(double score) const {
+        return top + kPanelHeight - score / maxScore * kPanelHeight;
+    }
+    [[nodiscard]] double YColors(double colors) const {
+        return top + kPanelHeight - colors / 12.0 * kPanelHeight;
+    }
 };
 
 std::string Axes(const Panel& panel, const std::string& title) {
@@ -45,9 +49,10 @@ std::string Axes(const Panel& panel, const std::string& title) {
     }
     const int span = panel.lastLevel - panel.firstLevel;
     const int every = span > 1000 ? 500 : 50;
-    for (int level = (panel.firstLevel + every - 1) / every * every; level <= panel.lastLevel; level += every) {
-        svg += fmt::format(R"(<text x="{:.1f}" y="{}" class="tick" text-anchor="middle">{}</text>)", panel.X(level),
-                           panel.top + kPanelHeight + 16, level);
+    for (int level = (panel.firstLevel + every - 1) / every * every; level <= panel.lastLevel;
+         level += every) {
+        svg += fmt::format(R"(<text x="{:.1f}" y="{}" class="tick" text-anchor="middle">{}</text>)",
+                           panel.X(level), panel.top + kPanelHeight + 16, level);
     }
     return svg;
 }
@@ -74,12 +79,14 @@ std::string CurveSvg(const std::vector<CurvePoint>& points) {
     const double height = second.top + kPanelHeight + 60;
 
     std::string svg = fmt::format(
-        R"(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="{1}" viewBox="0 0 {0} {1}">)", kWidth, height);
-    svg += R"(<style>text{font-family:sans-serif;font-size:12px;fill:#333}.title{font-size:14px;font-weight:bold})"
-           R"(.frame{fill:#fbfaf7;stroke:#bbb}.score{fill:none;stroke:#3b6fb6;stroke-width:1.2})"
-           R"(.colors{fill:none;stroke:#d08a2c;stroke-width:1.5}.tick.colors{fill:#d08a2c;stroke:none})"
-           R"(.hard{fill:#c0392b}.easy{fill:#27ae60}.hidden{fill:none;stroke:#7d3c98;stroke-width:1.2})"
-           R"(.legend{font-size:12px}</style>)";
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="{1}" viewBox="0 0 {0} {1}">)", kWidth,
+        height);
+    svg +=
+        R"(<style>text{font-family:sans-serif;font-size:12px;fill:#333}.title{font-size:14px;font-weight:bold})"
+        R"(.frame{fill:#fbfaf7;stroke:#bbb}.score{fill:none;stroke:#3b6fb6;stroke-width:1.2})"
+        R"(.colors{fill:none;stroke:#d08a2c;stroke-width:1.5}.tick.colors{fill:#d08a2c;stroke:none})"
+        R"(.hard{fill:#c0392b}.easy{fill:#27ae60}.hidden{fill:none;stroke:#7d3c98;stroke-width:1.2})"
+        R"(.legend{font-size:12px}</style>)";
     svg += R"(<rect width="100%" height="100%" fill="white"/>)";
 
     svg += Axes(first, "Levels 1-300: difficulty score (blue, left) and colours (orange, right)");
@@ -99,16 +106,17 @@ std::string CurveSvg(const std::vector<CurvePoint>& points) {
         }
         const char* kind = point.Level % 5 == 0 ? "hard" : (point.Level % 5 == 1 ? "easy" : nullptr);
         if (kind != nullptr) {
-            svg += fmt::format(R"(<circle cx="{:.1f}" cy="{:.1f}" r="2.2" class="{}"/>)", first.X(point.Level),
-                               first.Y(point.Score), kind);
+            svg += fmt::format(R"(<circle cx="{:.1f}" cy="{:.1f}" r="2.2" class="{}"/>)",
+                               first.X(point.Level), first.Y(point.Score), kind);
         }
         if (point.Hidden) {
-            svg += fmt::format(R"(<circle cx="{:.1f}" cy="{:.1f}" r="4" class="hidden"/>)", first.X(point.Level),
-                               first.Y(point.Score));
+            svg += fmt::format(R"(<circle cx="{:.1f}" cy="{:.1f}" r="4" class="hidden"/>)",
+                               first.X(point.Level), first.Y(point.Score));
         }
     }
 
-    svg += Axes(second, fmt::format("Levels 500-{} (repeating for ever): running means over {} levels", last, kWindow));
+    svg += Axes(second, fmt::format("Levels 500-{} (repeating for ever): running means over {} levels", last,
+                                    kWindow));
     std::vector<std::pair<double, double>> meanScores;
     std::vector<std::pair<double, double>> meanColors;
     std::vector<const CurvePoint*> repeat;
@@ -131,14 +139,18 @@ std::string CurveSvg(const std::vector<CurvePoint>& points) {
     svg += Polyline(meanScores, "score") + Polyline(meanColors, "colors");
 
     const double legend = height - 22;
-    svg += fmt::format(R"(<circle cx="{}" cy="{}" r="3" class="hard"/><text x="{}" y="{}" class="legend">hard level (every fifth)</text>)",
-                       kLeft + 4, legend - 4, kLeft + 12, legend);
-    svg += fmt::format(R"(<circle cx="{}" cy="{}" r="3" class="easy"/><text x="{}" y="{}" class="legend">easy level (after a hard one)</text>)",
-                       kLeft + 184, legend - 4, kLeft + 192, legend);
-    svg += fmt::format(R"(<circle cx="{}" cy="{}" r="4" class="hidden"/><text x="{}" y="{}" class="legend">hidden marks</text>)",
-                       kLeft + 384, legend - 4, kLeft + 392, legend);
-    svg += fmt::format(R"(<text x="{}" y="{}" class="legend">score = 50 x careless-play stuck rate + moves of the solver's line</text>)",
-                       kLeft + 500, legend);
+    svg += fmt::format(
+        R"(<circle cx="{}" cy="{}" r="3" class="hard"/><text x="{}" y="{}" class="legend">hard level (every fifth)</text>)",
+        kLeft + 4, legend - 4, kLeft + 12, legend);
+    svg += fmt::format(
+        R"(<circle cx="{}" cy="{}" r="3" class="easy"/><text x="{}" y="{}" class="legend">easy level (after a hard one)</text>)",
+        kLeft + 184, legend - 4, kLeft + 192, legend);
+    svg += fmt::format(
+        R"(<circle cx="{}" cy="{}" r="4" class="hidden"/><text x="{}" y="{}" class="legend">hidden marks</text>)",
+        kLeft + 384, legend - 4, kLeft + 392, legend);
+    svg += fmt::format(
+        R"(<text x="{}" y="{}" class="legend">score = 50 x careless-play stuck rate + moves of the solver's line</text>)",
+        kLeft + 500, legend);
     return svg + "</svg>\n";
 }
 

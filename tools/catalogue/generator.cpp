@@ -14,9 +14,9 @@ namespace tj::catalogue {
 
 namespace {
 
-constexpr int kFirstFreeLevel = 4;      // levels 1 to 3 belong to the tutorial
-constexpr int kRampEnd = 150;           // the first 12-colour, 14-bottle board
-constexpr int kRepeatStart = 500;       // from here on levels repeat for ever: a steady mix
+constexpr int kFirstFreeLevel = 4;  // levels 1 to 3 belong to the tutorial
+constexpr int kRampEnd = 150;       // the first 12-colour, 14-bottle board
+constexpr int kRepeatStart = 500;   // from here on levels repeat for ever: a steady mix
 constexpr int kFirstHiddenLevel = 60;
 constexpr int kCarelessGames = 40;
 constexpr std::size_t kNormalBudget = 60000;
@@ -115,19 +115,24 @@ LevelPlan PlanLevel(int level, std::uint64_t seed) {
     if (level <= kRampEnd) {
         const double t = static_cast<double>(level - kFirstFreeLevel) / (kRampEnd - kFirstFreeLevel);
         const int base = 3 + static_cast<int>(std::floor(8.0 * std::pow(t, 0.9) + 1e-9));
-        plan.Colors = plan.Kind == Role::Hard ? base + 1 : (plan.Kind == Role::Easy ? std::max(3, base - 1) : base);
+        plan.Colors =
+            plan.Kind == Role::Hard ? base + 1 : (plan.Kind == Role::Easy ? std::max(3, base - 1) : base);
         if (level == kFirstFreeLevel) {
             plan.Colors = 3;
         }
     } else if (level < kRepeatStart) {
-        plan.Colors = plan.Kind == Role::Hard ? 12 : (plan.Kind == Role::Easy ? Pick(sizeSeed, 7, 9) : Pick(sizeSeed, 10, 12));
+        plan.Colors = plan.Kind == Role::Hard
+                          ? 12
+                          : (plan.Kind == Role::Easy ? Pick(sizeSeed, 7, 9) : Pick(sizeSeed, 10, 12));
     } else {
-        plan.Colors = plan.Kind == Role::Hard ? Pick(sizeSeed, 11, 12)
-                                              : (plan.Kind == Role::Easy ? Pick(sizeSeed, 6, 8) : Pick(sizeSeed, 8, 12));
+        plan.Colors = plan.Kind == Role::Hard
+                          ? Pick(sizeSeed, 11, 12)
+                          : (plan.Kind == Role::Easy ? Pick(sizeSeed, 6, 8) : Pick(sizeSeed, 8, 12));
     }
     plan.Colors = std::clamp(plan.Colors, 3, 12);
     plan.Empties = 2;
-    plan.Spread = plan.Kind == Role::Easy && Pick(SeedFor(seed, static_cast<std::uint64_t>(level), kLayout), 0, 1) == 1;
+    plan.Spread =
+        plan.Kind == Role::Easy && Pick(SeedFor(seed, static_cast<std::uint64_t>(level), kLayout), 0, 1) == 1;
     plan.Hidden = level >= kFirstHiddenLevel && level % 8 == 4;
     plan.Candidates = plan.Kind == Role::Hard ? 10 : 5;
     return plan;
@@ -169,7 +174,8 @@ std::vector<GeneratedLevel> GenerateCatalogue(std::uint64_t seed, int levels,
         if (level.Plan.Kind == Role::Tutorial) {
             level.Rows = kTutorial[static_cast<std::size_t>(number - 1)];
             level.Seed = number;
-            (void)MeasureDifficulty(level.Rows, SeedFor(seed, static_cast<std::uint64_t>(number), kCandidate), level.Measured);
+            (void)MeasureDifficulty(level.Rows, SeedFor(seed, static_cast<std::uint64_t>(number), kCandidate),
+                                    level.Measured);
             signatures.insert(BoardSignature(level.Rows));
             catalogue.push_back(level);
             progress(catalogue.back());
@@ -177,10 +183,11 @@ std::vector<GeneratedLevel> GenerateCatalogue(std::uint64_t seed, int levels,
         }
 
         std::vector<GeneratedLevel> candidates;
-        for (int attempt = 0; attempt < kMaxAttempts && static_cast<int>(candidates.size()) < level.Plan.Candidates;
+        for (int attempt = 0;
+             attempt < kMaxAttempts && static_cast<int>(candidates.size()) < level.Plan.Candidates;
              ++attempt) {
-            const std::uint64_t candidateSeed =
-                SeedFor(seed, static_cast<std::uint64_t>(number), kCandidate + static_cast<std::uint64_t>(attempt));
+            const std::uint64_t candidateSeed = SeedFor(seed, static_cast<std::uint64_t>(number),
+                                                        kCandidate + static_cast<std::uint64_t>(attempt));
             GeneratedLevel candidate = level;
             candidate.Seed = static_cast<int>(candidateSeed >> 33);
             candidate.Rows = Deal(level.Plan, candidateSeed);
@@ -202,9 +209,10 @@ std::vector<GeneratedLevel> GenerateCatalogue(std::uint64_t seed, int levels,
         if (candidates.empty()) {
             continue;  // no board found: the catalogue check reports the missing level
         }
-        std::stable_sort(candidates.begin(), candidates.end(), [](const GeneratedLevel& a, const GeneratedLevel& b) {
-            return a.Measured.Score < b.Measured.Score;
-        });
+        std::stable_sort(candidates.begin(), candidates.end(),
+                         [](const GeneratedLevel& a, const GeneratedLevel& b) {
+                             return a.Measured.Score < b.Measured.Score;
+                         });
         const std::size_t pick = level.Plan.Kind == Role::Easy   ? 0
                                  : level.Plan.Kind == Role::Hard ? candidates.size() - 1
                                                                  : candidates.size() / 2;

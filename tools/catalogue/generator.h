@@ -9,8 +9,8 @@ namespace tj::catalogue {
 
 enum class Role { Tutorial, Easy, Normal, Hard };
 
-/// What a level is meant to be: its size, its place in the waves, how its balls lie, whether it carries hidden
-/// marks, and how many candidates compete for it.
+/// What a level is meant to be: its size, its place in the waves, how its balls lie, whether it carries
+/// hidden marks, and how many candidates compete for it.
 struct LevelPlan {
     int Number = 0;
     Role Kind = Role::Normal;
@@ -43,13 +43,14 @@ struct GeneratedLevel {
 
 /// The whole catalogue from one seed; the same seed gives the same levels everywhere. `progress` hears each
 /// finished level.
-[[nodiscard]] std::vector<GeneratedLevel> GenerateCatalogue(std::uint64_t seed, int levels,
-                                                            const std::function<void(const GeneratedLevel&)>& progress);
+[[nodiscard]] std::vector<GeneratedLevel> GenerateCatalogue(
+    std::uint64_t seed, int levels, const std::function<void(const GeneratedLevel&)>& progress);
 
 /// The plain catalogue text: one record per line, numbers quoted, inside a JSON array.
 [[nodiscard]] std::string CatalogueText(const std::vector<GeneratedLevel>& levels);
 
 /// Measures a board; false when the solver finds no line in either pour mode within its budget.
-[[nodiscard]] bool MeasureDifficulty(const std::vector<std::vector<int>>& rows, std::uint64_t seed, Difficulty& out);
+[[nodiscard]] bool MeasureDifficulty(const std::vector<std::vector<int>>& rows, std::uint64_t seed,
+                                     Difficulty& out);
 
 }  // namespace tj::catalogue

@@ -1,7 +1,7 @@
 // The catalogue tool: makes the enciphered level catalogue from a seed, checks it, prints it, solves boards
 // with the game's solver, draws the difficulty curve and tunes the solver's weights.
-#include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <CLI/CLI.hpp>
 
 #include <atomic>
 #include <chrono>
@@ -58,13 +58,18 @@ int Generate(const Paths& paths, std::uint64_t seed, int levels) {
         return 1;
     }
     const auto start = std::chrono::steady_clock::now();
-    const auto catalogue = catalogue::GenerateCatalogue(seed, levels, [&](const catalogue::GeneratedLevel& level) {
-        if (level.Plan.Number % 100 == 0 || std::getenv("TJ_CATALOGUE_VERBOSE") != nullptr) {
-            const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-            std::cerr << fmt::format("level {:4}  {:2} colours  score {:5.1f}  stuck {:.2f}  moves {:3}  positions {:6} {:6}  {:.0f} s\n", level.Plan.Number,
-                                     level.Plan.Colors, level.Measured.Score, level.Measured.StuckRate, level.Measured.Moves, level.Measured.Positions, level.Measured.OneBallPositions, seconds);
-        }
-    });
+    const auto catalogue =
+        catalogue::GenerateCatalogue(seed, levels, [&](const catalogue::GeneratedLevel& level) {
+            if (level.Plan.Number % 100 == 0 || std::getenv("TJ_CATALOGUE_VERBOSE") != nullptr) {
+                const double seconds =
+                    std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+                std::cerr << fmt::format(
+                    "level {:4}  {:2} colours  score {:5.1f}  stuck {:.2f}  moves {:3}  positions {:6} {:6}  "
+                    "{:.0f} s\n",
+                    level.Plan.Number, level.Plan.Colors, level.Measured.Score, level.Measured.StuckRate,
+                    level.Measured.Moves, level.Measured.Positions, level.Measured.OneBallPositions, seconds);
+            }
+        });
     if (static_cast<int>(catalogue.size()) != levels) {
         std::cerr << "only " << catalogue.size() << " of " << levels << " levels were made\n";
         return 1;
@@ -115,11 +120,12 @@ int Check(const Paths& paths) {
         }
         oneBallMoves += count;
     }
-    std::cout << fmt::format("{} levels, {} with hidden marks; solver lines average {:.1f} moves ({:.1f} one ball at a "
-                             "time); {} problems\n",
-                             LevelsDeserialization::LAST_LEVEL, hidden,
-                             static_cast<double>(moves) / LevelsDeserialization::LAST_LEVEL,
-                             static_cast<double>(oneBallMoves) / LevelsDeserialization::LAST_LEVEL, problems);
+    std::cout << fmt::format(
+        "{} levels, {} with hidden marks; solver lines average {:.1f} moves ({:.1f} one ball at a "
+        "time); {} problems\n",
+        LevelsDeserialization::LAST_LEVEL, hidden,
+        static_cast<double>(moves) / LevelsDeserialization::LAST_LEVEL,
+        static_cast<double>(oneBallMoves) / LevelsDeserialization::LAST_LEVEL, problems);
     return problems == 0 ? 0 : 1;
 }
 
@@ -148,7 +154,8 @@ int Solve(bool oneBall) {
             options.oneBall = oneBall;
             const auto start = std::chrono::steady_clock::now();
             const auto result = solver.Solve(solver::GridFromRows(rows), options);
-            const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+            const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(
+                std::chrono::steady_clock::now() - start);
             answer["solved"] = result.Solved;
             auto list = nlohmann::ordered_json::array();
             for (const auto& move : result.Moves) {
@@ -217,7 +224,9 @@ int Tune(const Paths& paths, int startLevel, int maxLevel, int trials, const std
             const auto data = catalogue->GetLevel(level);
             return data ? std::optional(solver::GridFromLevel(data->LevelModel)) : std::nullopt;
         },
-        [] { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }};
+        [] {
+            return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+        }};
     const solver::TuningRanges ranges;
     for (int trial = 0; trial < trials && !gInterrupted; ++trial) {
         std::stop_source stop;
@@ -239,8 +248,9 @@ int Tune(const Paths& paths, int startLevel, int maxLevel, int trials, const std
             worker.request_stop();
         }
         worker.join();
-        std::cout << fmt::format("trial {}: {:.2f} moves, {:.2f} ms a level{}\n", trial + 1, result.Adjustment.moves,
-                                 1000.0 * result.Adjustment.duration, result.Complete ? "" : " (incomplete, not stored)");
+        std::cout << fmt::format("trial {}: {:.2f} moves, {:.2f} ms a level{}\n", trial + 1,
+                                 result.Adjustment.moves, 1000.0 * result.Adjustment.duration,
+                                 result.Complete ? "" : " (incomplete, not stored)");
         if (result.Complete) {
             stored.Add(result.Adjustment);
             std::ofstream(out, std::ios::trunc) << stored.ToText() << "\n";
@@ -271,7 +281,8 @@ int main(int argc, char** argv) {
     AddPaths(*dump, paths);
 
     bool oneBall = false;
-    auto* solve = app.add_subcommand("solve", "solve boards read a line each (a JSON array of rows, top first)");
+    auto* solve =
+        app.add_subcommand("solve", "solve boards read a line each (a JSON array of rows, top first)");
     solve->add_flag("--one-ball", oneBall, "every move carries one ball");
 
     auto* curve = app.add_subcommand("curve", "print the difficulty curve of the catalogue as SVG");
@@ -281,7 +292,8 @@ int main(int argc, char** argv) {
     int maxLevel = 200;
     int trials = 20;
     std::string out = "heuristic_adjustments.json";
-    auto* tune = app.add_subcommand("tune", "try random solver weights on catalogue levels and keep the results");
+    auto* tune =
+        app.add_subcommand("tune", "try random solver weights on catalogue levels and keep the results");
     AddPaths(*tune, paths);
     tune->add_option("--start", startLevel, "first level of a trial")->capture_default_str();
     tune->add_option("--max", maxLevel, "last level of a trial")->capture_default_str();

@@ -1,0 +1,100 @@
+#include "app/game.h"
+
+#include <fmt/format.h>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "app/register_all.h"
+#include "engine/app/application.h"
+#include "engine/scene/world.h"
+#include "platform/platform_services.h"
+#include "platform/settings/settings.h"
+#include "platform/storage/data_folder.h"
+
+namespace tj {
+namespace {
+
+/// Writes the playtest's `--remote` answers as the JSON document the local remote configuration reads.
+std::filesystem::path WriteRemoteAnswers(const std::filesystem::path& dataPath, const LaunchOptions& launch) {
+    auto document = nlohmann::ordered_json::object();
+    for (const auto& [name, text] : launch.remote) {
+        document[name] = text;
+    }
+    const auto path = dataPath / "remote-answers.json";
+    std::ofstream out(path, std::ios::trunc);
+    out << document.dump(2) << '\n';
+    if (!out) {
+        throw std::runtime_error(fmt::format("cannot write {}", path.string()));
+    }
+    return path;
+}
+
+}  // namespace
+
+Game::Game(Options options) : _options(std::move(options)) {
+    RegisterAllTypes();
+    const auto roots = FindAssetRoots(_options.executable);
+    const auto& launch = _options.launch;
+
+    std::filesystem::path declarations;
+    for (const auto& root : roots) {
+        if (std::filesystem::is_regular_file(root / "settings.yaml")) {
+            declarations = root / "settings.yaml";
+            break;
+        }
+    }
+    Settings::Sources sources{declarations, Settings::PlayerFile(), {}};
+    for (const auto& [name, value] : launch.settings) {
+        sources.overrides.push_back(name + "=" + value);
+    }
+    const auto dataPath = DataFolder::Prepare(launch.dataDir);
+    if (!launch.remote.empty()) {
+        sources.overrides.push_back("remote.source=" + WriteRemoteAnswers(dataPath, launch).string());
+    }
+    _settings = std::make_unique<Settings>(Settings::Load(sources));
+
+    WorldOptions worldOptions{roots, nullptr, launch.seed.value_or(std::random_device{}())};
+    if (_options.steppedClock || launch.now) {
+        _manualClock = std::make_unique<ManualClock>(launch.now.value_or(SystemClock().UnixSeconds()));
+        worldOptions.clock = _manualClock.get();
+    }
+    _world = std::make_unique<World>(worldOptions);
+    _platform = std::make_unique<PlatformServices>(*_settings, dataPath, _world->Queue());
+    if (!launch.store.empty()) {
+        auto& store = _platform->SaveStore();
+        for (const auto& [key, text] : launch.store) {
+            store.SetText(key, text);
+        }
+        if (auto flushed = store.Flush(); !flushed) {
+            throw std::runtime_error("cannot write the stored values: " + flushed.error);
+        }
+    }
+
+    ApplicationOptions appOptions;
+    appOptions.headless = _options.headless;
+    appOptions.silent = _options.headless;
+    if (auto icon = _world->FindFile("art/app/icon.png"); !icon.empty()) {
+        appOptions.icon = icon;
+    }
+    _application = std::make_unique<Application>(*_world, appOptions);
+    _world->Provide(*_settings);
+    _world->Provide(*_platform);
+    _world->LoadAssets();
+    _world->LoadScene("loading");
+}
+
+Game::~Game() {
+    // Scenes and assets go before the modules they draw and sound with.
+    _world.reset();
+}
+
+int Game::Run() { return _application->Run(); }
+
+void Game::Step(double seconds) {
+    if (_manualClock) {
+        _manualClock->Advance(seconds);
+    }
+    _application->Frame(seconds);
+}
+
+}  // namespace tj

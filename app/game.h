@@ -1,0 +1,58 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "app/launch/launch_options.h"
+#include "engine/core/clock.h"
+#include "engine/core/trackable.h"
+
+namespace tj {
+
+class Application;
+class ManualClock;
+class PlatformServices;
+class Settings;
+class World;
+
+/// One launch of the game: its settings, its world, the platform services, the window (or, headless, a
+/// drawing surface in memory) and the scenes. Making a Game starts it up to the loading screen; `Run` then
+/// runs the window's frame loop, and the playtest driver steps it with `Step` instead. A game can be
+/// created and destroyed in one process, as often as a test likes.
+class Game final : public Trackable {
+public:
+    struct Options {
+        LaunchOptions launch;
+        std::filesystem::path executable;
+        bool headless = false;
+        /// Stepped time: the date starts at `launch.now` (or the real date) and moves only with the game.
+        bool steppedClock = false;
+    };
+
+    explicit Game(Options options);
+    ~Game() override;
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    /// The window's frame loop; returns the exit code.
+    int Run();
+    /// One frame of `seconds` (the playtest's stepped clock).
+    void Step(double seconds);
+
+    [[nodiscard]] World& GetWorld() { return *_world; }
+    [[nodiscard]] Application& GetApplication() { return *_application; }
+    [[nodiscard]] PlatformServices& Platform() { return *_platform; }
+    [[nodiscard]] const Settings& GetSettings() const { return *_settings; }
+    /// The stepped clock, when the game runs on one (null otherwise).
+    [[nodiscard]] ManualClock* SteppedClock() { return _manualClock.get(); }
+
+private:
+    Options _options;
+    std::unique_ptr<Settings> _settings;
+    std::unique_ptr<ManualClock> _manualClock;
+    std::unique_ptr<World> _world;
+    std::unique_ptr<PlatformServices> _platform;
+    std::unique_ptr<Application> _application;
+};
+
+}  // namespace tj

@@ -1,0 +1,9 @@
+#include "engine/register_types.h"
+
+#include "engine/render/render_types.h"
+
+namespace tj {
+
+void RegisterEngineTypes(Types& types) { RegisterRenderTypes(types); }
+
+}  // namespace tj
