@@ -88,7 +88,9 @@ Game::~Game() {
     _world.reset();
 }
 
-int Game::Run() { return _application->Run(); }
+int Game::Run() {
+    return _application->Run();
+}
 
 void Game::Step(double seconds) {
     if (_manualClock) {

@@ -4,6 +4,8 @@
 
 namespace tj {
 
-void RegisterEngineTypes(Types& types) { RegisterRenderTypes(types); }
+void RegisterEngineTypes(Types& types) {
+    RegisterRenderTypes(types);
+}
 
 }  // namespace tj

@@ -36,6 +36,13 @@ Application::Application(World& world, ApplicationOptions options)
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             throw DisplayError(std::string("cannot open a window: no display (") + SDL_GetError() + ")");
         }
+        // Without a display SDL may fall back to a driver that shows nothing; unless one was asked for by
+        // name, that is no display at all.
+        const std::string driver = SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "";
+        if (SDL_getenv("SDL_VIDEODRIVER") == nullptr && driver != "x11" && driver != "wayland") {
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            throw DisplayError("cannot open a window: no display (set DISPLAY or WAYLAND_DISPLAY)");
+        }
         _window = std::make_unique<Window>();
         SDL_Rect usable{0, 0, 1280, 800};
         SDL_GetDisplayUsableBounds(0, &usable);

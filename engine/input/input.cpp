@@ -33,10 +33,12 @@ void CollectHits(const Node& node, glm::vec2 point, bool top, std::vector<Graphi
         if (!component->Enabled()) {
             continue;
         }
-        if (const auto* group = dynamic_cast<const CanvasGroup*>(component.get()); group && !group->BlocksRaycasts()) {
+        if (const auto* group = dynamic_cast<const CanvasGroup*>(component.get());
+            group && !group->BlocksRaycasts()) {
             return;
         }
-        if (const auto* mask = dynamic_cast<const RectMask*>(component.get()); mask && !mask->ClipBounds().Contains(point)) {
+        if (const auto* mask = dynamic_cast<const RectMask*>(component.get());
+            mask && !mask->ClipBounds().Contains(point)) {
             return;
         }
     }
@@ -68,7 +70,8 @@ template <typename T>
 T* NearestAbove(const Node& node) {
     for (const Node* at = &node; at != nullptr; at = at->Parent()) {
         for (const auto& component : at->Components()) {
-            if (auto* found = dynamic_cast<T*>(component.get()); found != nullptr && found->IsActiveAndEnabled()) {
+            if (auto* found = dynamic_cast<T*>(component.get());
+                found != nullptr && found->IsActiveAndEnabled()) {
                 return found;
             }
         }
@@ -182,7 +185,8 @@ void Input::PointerMove(glm::vec2 point) {
     if (candidate == nullptr || !candidate->IsActiveAndEnabled()) {
         return;
     }
-    const glm::vec2 moved = (point - _pressPosition) * glm::vec2(candidate->Horizontal(), candidate->Vertical());
+    const glm::vec2 moved =
+        (point - _pressPosition) * glm::vec2(candidate->Horizontal(), candidate->Vertical());
     if (glm::length(moved) < kDragThreshold) {
         return;
     }

@@ -17,9 +17,9 @@ namespace {
 constexpr const char* kFontFolder = "/usr/share/fonts/truetype/noto/";
 // Faces for the scripts Quicksand lacks, in the order they are tried.
 constexpr const char* kFallbacks[] = {
-    "NotoSans-Bold.ttf",           "NotoSansArabic-Bold.ttf",  "NotoNaskhArabic-Bold.ttf",
-    "NotoSansHebrew-Bold.ttf",     "NotoSansThai-Bold.ttf",    "NotoSansDevanagari-Bold.ttf",
-    "NotoSansBengali-Bold.ttf",    "NotoSansGeorgian-Bold.ttf", "NotoSansArmenian-Bold.ttf",
+    "NotoSans-Bold.ttf",        "NotoSansArabic-Bold.ttf",   "NotoNaskhArabic-Bold.ttf",
+    "NotoSansHebrew-Bold.ttf",  "NotoSansThai-Bold.ttf",     "NotoSansDevanagari-Bold.ttf",
+    "NotoSansBengali-Bold.ttf", "NotoSansGeorgian-Bold.ttf", "NotoSansArmenian-Bold.ttf",
     "NotoSansSymbols-Bold.ttf",
 };
 
@@ -248,7 +248,8 @@ FontLibrary::Rendered FontLibrary::Render(std::string_view text, int pixelSize, 
         int x;
         int ascent;
     };
-    const SDL_Color sdlColor{static_cast<Uint8>(std::lround(color.r * 255)), static_cast<Uint8>(std::lround(color.g * 255)),
+    const SDL_Color sdlColor{static_cast<Uint8>(std::lround(color.r * 255)),
+                             static_cast<Uint8>(std::lround(color.g * 255)),
                              static_cast<Uint8>(std::lround(color.b * 255)), 255};
     std::vector<Part> parts;
     int x = 0;
@@ -286,7 +287,8 @@ FontLibrary::Rendered FontLibrary::Render(std::string_view text, int pixelSize, 
             if (y < 0 || y >= out.bitmap.height) {
                 continue;
             }
-            const auto* source = static_cast<const std::uint8_t*>(part.surface->pixels) + row * part.surface->pitch;
+            const auto* source =
+                static_cast<const std::uint8_t*>(part.surface->pixels) + row * part.surface->pitch;
             for (int column = 0; column < part.surface->w; ++column) {
                 const int px = part.x + column;
                 if (px < 0 || px >= out.bitmap.width) {

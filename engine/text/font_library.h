@@ -41,7 +41,8 @@ public:
     };
     /// Renders one line of text at a pixel size. With `outlinePixels` > 0 only an outline that thick is
     /// drawn, and the bitmap grows by that much on every side.
-    [[nodiscard]] Rendered Render(std::string_view text, int pixelSize, bool bold, Color color, int outlinePixels) const;
+    [[nodiscard]] Rendered Render(std::string_view text, int pixelSize, bool bold, Color color,
+                                  int outlinePixels) const;
     /// The pixel size text of `size` units gets at the measure scale.
     [[nodiscard]] int PixelSize(float size) const;
     /// Whether some face has a glyph for the character.

@@ -24,8 +24,8 @@ void Append(std::vector<TextRun>& runs, const Style& style, std::string_view tex
         run.size = style.sizes.back();
     }
     run.bold = style.bold > 0;
-    if (!runs.empty() && !runs.back().IsSprite() && runs.back().color == run.color && runs.back().size == run.size &&
-        runs.back().bold == run.bold) {
+    if (!runs.empty() && !runs.back().IsSprite() && runs.back().color == run.color &&
+        runs.back().size == run.size && runs.back().bold == run.bold) {
         runs.back().text += text;
         return;
     }
@@ -43,7 +43,8 @@ std::optional<float> ParseNumber(std::string_view text) {
 }
 
 std::string_view Unquote(std::string_view value) {
-    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front()) {
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+        value.back() == value.front()) {
         return value.substr(1, value.size() - 2);
     }
     return value;

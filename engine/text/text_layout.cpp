@@ -79,7 +79,8 @@ private:
                 const char c = text[at];
                 if (c == '\n') {
                     flushWord();
-                    _tokens.push_back(Token{Token::Kind::Break, {TextPiece{index, "", 0, 0, size, character, 1, false}}, 0});
+                    _tokens.push_back(Token{
+                        Token::Kind::Break, {TextPiece{index, "", 0, 0, size, character, 1, false}}, 0});
                     ++character;
                     ++at;
                     continue;
@@ -182,7 +183,8 @@ private:
     }
 
     [[nodiscard]] bool HasWord() const {
-        return std::any_of(_line.pieces.begin(), _line.pieces.end(), [](const TextPiece& p) { return !p.space; });
+        return std::any_of(_line.pieces.begin(), _line.pieces.end(),
+                           [](const TextPiece& p) { return !p.space; });
     }
 
     void Add(const TextPiece& piece) {
@@ -243,7 +245,8 @@ private:
 
 }  // namespace
 
-TextLayout LayoutText(const std::vector<TextRun>& runs, const TextMeasure& measure, const TextLayoutOptions& options) {
+TextLayout LayoutText(const std::vector<TextRun>& runs, const TextMeasure& measure,
+                      const TextLayoutOptions& options) {
     return Breaker(runs, measure, options).Run();
 }
 

@@ -23,22 +23,22 @@ public:
 
 /// One piece of a laid-out line: a word, a run of spaces, or an inline sprite.
 struct TextPiece {
-    int run = 0;               // index in the runs
-    std::string text;          // empty for a sprite
-    float x = 0;               // left edge from the line's left, units
+    int run = 0;       // index in the runs
+    std::string text;  // empty for a sprite
+    float x = 0;       // left edge from the line's left, units
     float width = 0;
-    float size = 0;            // font size
-    int firstCharacter = 0;    // index of its first character in the whole text
+    float size = 0;          // font size
+    int firstCharacter = 0;  // index of its first character in the whole text
     int characterCount = 0;
     bool space = false;
 };
 
 struct TextLine {
     std::vector<TextPiece> pieces;
-    float width = 0;     // without trailing spaces
-    float height = 0;    // line height (the largest size on it)
+    float width = 0;   // without trailing spaces
+    float height = 0;  // line height (the largest size on it)
     float ascent = 0;
-    float top = 0;       // from the top of the text block, units (grows downwards)
+    float top = 0;  // from the top of the text block, units (grows downwards)
 };
 
 struct TextLayout {
@@ -48,11 +48,11 @@ struct TextLayout {
 };
 
 struct TextLayoutOptions {
-    float size = 60;          // the base font size, units
-    float nominalSize = 0;    // the size the runs' own sizes were written for (0: `size`); they scale along
-    float maxWidth = 0;       // wrap width, units (<= 0 or without `wrap`: no wrapping)
+    float size = 60;        // the base font size, units
+    float nominalSize = 0;  // the size the runs' own sizes were written for (0: `size`); they scale along
+    float maxWidth = 0;     // wrap width, units (<= 0 or without `wrap`: no wrapping)
     bool wrap = true;
-    bool rightToLeft = false; // pieces of each line run from the right
+    bool rightToLeft = false;  // pieces of each line run from the right
     /// The width of an inline sprite drawn `size` units high (square when not given).
     std::function<float(const std::string& sprite, float size)> spriteWidth;
 };

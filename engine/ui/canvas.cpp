@@ -29,7 +29,8 @@ void FitTree(Node& node) {
         }
     }
     for (const auto& component : node.Components()) {
-        if (auto* layout = dynamic_cast<LinearLayout*>(component.get()); layout != nullptr && layout->Enabled()) {
+        if (auto* layout = dynamic_cast<LinearLayout*>(component.get());
+            layout != nullptr && layout->Enabled()) {
             layout->Fit();
         }
     }
@@ -41,7 +42,8 @@ void ArrangeTree(Node& node) {
         rect->ApplyAnchors();
     }
     for (const auto& component : node.Components()) {
-        if (auto* layout = dynamic_cast<LinearLayout*>(component.get()); layout != nullptr && layout->Enabled()) {
+        if (auto* layout = dynamic_cast<LinearLayout*>(component.get());
+            layout != nullptr && layout->Enabled()) {
             layout->Arrange();
         }
     }
@@ -57,7 +59,8 @@ void DrawTree(Node& node, const UiDrawContext& outer, bool top) {
         if (!node.ActiveSelf()) {
             return;
         }
-        if (const auto* canvas = node.GetComponent<Canvas>(); canvas != nullptr && (!canvas->Enabled() || canvas->IsLayer())) {
+        if (const auto* canvas = node.GetComponent<Canvas>();
+            canvas != nullptr && (!canvas->Enabled() || canvas->IsLayer())) {
             return;
         }
     }
@@ -79,7 +82,8 @@ void DrawTree(Node& node, const UiDrawContext& outer, bool top) {
     }
     if (context.alpha > 0) {
         for (const auto& component : node.Components()) {
-            if (auto* graphic = dynamic_cast<Graphic*>(component.get()); graphic != nullptr && graphic->Enabled()) {
+            if (auto* graphic = dynamic_cast<Graphic*>(component.get());
+                graphic != nullptr && graphic->Enabled()) {
                 graphic->DrawUi(context);
             }
         }

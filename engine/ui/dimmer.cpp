@@ -49,7 +49,8 @@ std::vector<Bounds> Dimmer::HoleBoxes() const {
 
 bool Dimmer::HitTest(glm::vec2 screenPoint) const {
     const auto boxes = HoleBoxes();
-    return std::none_of(boxes.begin(), boxes.end(), [&](const Bounds& box) { return box.Contains(screenPoint); });
+    return std::none_of(boxes.begin(), boxes.end(),
+                        [&](const Bounds& box) { return box.Contains(screenPoint); });
 }
 
 void Dimmer::DrawUi(UiDrawContext& context) {
@@ -69,10 +70,12 @@ void Dimmer::DrawUi(UiDrawContext& context) {
     for (std::size_t j = 0; j + 1 < ys.size(); ++j) {
         for (std::size_t i = 0; i + 1 < xs.size(); ++i) {
             const glm::vec2 middle{(xs[i] + xs[i + 1]) * 0.5f, (ys[j] + ys[j + 1]) * 0.5f};
-            if (std::any_of(boxes.begin(), boxes.end(), [&](const Bounds& box) { return box.Contains(middle); })) {
+            if (std::any_of(boxes.begin(), boxes.end(),
+                            [&](const Bounds& box) { return box.Contains(middle); })) {
                 continue;
             }
-            const glm::vec2 corners[4] = {{xs[i], ys[j]}, {xs[i + 1], ys[j]}, {xs[i + 1], ys[j + 1]}, {xs[i], ys[j + 1]}};
+            const glm::vec2 corners[4] = {
+                {xs[i], ys[j]}, {xs[i + 1], ys[j]}, {xs[i + 1], ys[j + 1]}, {xs[i], ys[j + 1]}};
             context.Quad(TextureId{}, corners, {0, 0, 1, 1}, _color);
         }
     }

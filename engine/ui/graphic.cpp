@@ -6,6 +6,9 @@
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/mask.h"
 #include "engine/ui/rect.h"
 
 namespace tj {
@@ -17,7 +20,8 @@ Color UiDrawContext::Apply(Color color) const {
 }
 
 void UiDrawContext::Quad(TextureId texture, const glm::vec2 corners[4], glm::vec4 uv, Color color) const {
-    const glm::vec2 moved[4] = {corners[0] + offset, corners[1] + offset, corners[2] + offset, corners[3] + offset};
+    const glm::vec2 moved[4] = {corners[0] + offset, corners[1] + offset, corners[2] + offset,
+                                corners[3] + offset};
     list.AddQuad(texture, moved, uv, Apply(color));
 }
 
@@ -48,6 +52,32 @@ void Graphic::SetAlpha(float alpha) {
 
 Rect* Graphic::GetRect() const {
     return GetNode().GetComponent<Rect>();
+}
+
+bool Graphic::IsShown() const {
+    if (!IsActiveAndEnabled() || _color.a <= 0) {
+        return false;
+    }
+    const auto* canvas = GetNode().GetComponentInParent<Canvas>();
+    if (canvas == nullptr || !canvas->Shows() || CanvasGroup::At(GetNode()).alpha <= 0) {
+        return false;
+    }
+    const Rect* rect = GetRect();
+    if (rect == nullptr) {
+        return true;
+    }
+    const Bounds box = rect->ScreenBounds();
+    for (const Node* at = GetNode().Parent(); at != nullptr; at = at->Parent()) {
+        const auto* mask = at->GetComponent<RectMask>();
+        if (mask == nullptr || !mask->Enabled()) {
+            continue;
+        }
+        const Bounds clip = box.Intersect(mask->ClipBounds());
+        if (clip.Width() <= 0 || clip.Height() <= 0) {
+            return false;
+        }
+    }
+    return true;
 }
 
 bool Graphic::HitTest(glm::vec2 screenPoint) const {

@@ -50,6 +50,9 @@ public:
 
     /// The node's Rect, or none.
     [[nodiscard]] Rect* GetRect() const;
+    /// Whether a player can see it now: active and enabled, not fully transparent by its colour or its
+    /// canvas groups, on a canvas that shows, and not wholly outside the masks above it.
+    [[nodiscard]] bool IsShown() const;
 
     virtual void DrawUi(UiDrawContext& context) = 0;
     /// Whether a tap at this screen point lands on this graphic (its rectangle, by default).

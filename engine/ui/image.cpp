@@ -56,13 +56,19 @@ glm::vec2 EdgePoint(const Bounds& box, float angle) {
 void Image::Describe(Fields& fields) {
     Graphic::Describe(fields);
     fields("sprite", _sprite);
-    fields.Enum("type", _type, {{"simple", Type::Simple}, {"sliced", Type::Sliced}, {"filled", Type::Filled}});
+    fields.Enum("imageType", _type,
+                {{"simple", Type::Simple}, {"sliced", Type::Sliced}, {"filled", Type::Filled}});
     fields("border", _border);
     fields("borderScale", _borderScale);
     fields.Enum("fillMethod", _fillMethod,
-                {{"horizontal", FillMethod::Horizontal}, {"vertical", FillMethod::Vertical}, {"radial360", FillMethod::Radial360}});
+                {{"horizontal", FillMethod::Horizontal},
+                 {"vertical", FillMethod::Vertical},
+                 {"radial360", FillMethod::Radial360}});
     fields.Enum("fillOrigin", _fillOrigin,
-                {{"bottom", FillOrigin::Bottom}, {"right", FillOrigin::Right}, {"top", FillOrigin::Top}, {"left", FillOrigin::Left}});
+                {{"bottom", FillOrigin::Bottom},
+                 {"right", FillOrigin::Right},
+                 {"top", FillOrigin::Top},
+                 {"left", FillOrigin::Left}});
     fields("fillAmount", _fillAmount);
     fields("fillClockwise", _fillClockwise);
     fields("preserveAspect", _preserveAspect);
@@ -153,9 +159,9 @@ void Image::DrawUi(UiDrawContext& context) {
     if (box.Width() <= 0 || box.Height() <= 0) {
         return;
     }
-    _box = box;
     const Sprite* sprite = _sprite.Get();
-    if (_preserveAspect && sprite != nullptr && sprite->size.x > 0 && sprite->size.y > 0 && _type != Type::Sliced) {
+    if (_preserveAspect && sprite != nullptr && sprite->size.x > 0 && sprite->size.y > 0 &&
+        _type != Type::Sliced) {
         const float aspect = sprite->size.x / sprite->size.y;
         glm::vec2 size = box.Size();
         if (size.x / size.y > aspect) {
@@ -166,6 +172,7 @@ void Image::DrawUi(UiDrawContext& context) {
         const glm::vec2 center = box.Center();
         box = {center - size * 0.5f, center + size * 0.5f};
     }
+    _box = box;
     switch (_type) {
         case Type::Simple:
             DrawSimple(context, box);
@@ -186,7 +193,8 @@ void Image::Emit(UiDrawContext& context, std::span<const glm::vec2> points, cons
     vertices.reserve(points.size());
     for (const glm::vec2& point : points) {
         const float height = (point.y - _box.min.y) / std::max(1e-6f, _box.Height());
-        vertices.push_back({rect.LocalToScreen(point) + context.offset, context.Apply(EdgeColor(height)), uvs(point)});
+        vertices.push_back(
+            {rect.LocalToScreen(point) + context.offset, context.Apply(EdgeColor(height)), uvs(point)});
     }
     const Sprite* sprite = _sprite.Get();
     context.list.Add(sprite != nullptr ? sprite->texture : TextureId{}, vertices, indices);
@@ -200,7 +208,8 @@ void Image::EmitQuad(UiDrawContext& context, const Bounds& area, glm::vec4 uv) c
                                              glm::vec2(area.min.x, area.max.y)};
     static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
     const UvMap map{area, uv};
-    Emit(context, points, [&](glm::vec2 point) { return map.At(point); }, kQuad);
+    Emit(
+        context, points, [&](glm::vec2 point) { return map.At(point); }, kQuad);
 }
 
 glm::vec4 Image::SpriteUv() const {
@@ -270,8 +279,8 @@ void Image::DrawFilled(UiDrawContext& context, const Bounds& box) {
     const float sweep = 2 * std::numbers::pi_v<float> * _fillAmount * (_fillClockwise ? -1.0f : 1.0f);
     std::vector<float> angles{start};
     const glm::vec2 half = box.Size() * 0.5f;
-    const float cornerAngles[4] = {std::atan2(half.y, half.x), std::atan2(half.y, -half.x), std::atan2(-half.y, -half.x),
-                                   std::atan2(-half.y, half.x)};
+    const float cornerAngles[4] = {std::atan2(half.y, half.x), std::atan2(half.y, -half.x),
+                                   std::atan2(-half.y, -half.x), std::atan2(-half.y, half.x)};
     std::vector<float> passed;
     for (float corner : cornerAngles) {
         // Bring the corner into the sweep's range and keep it when the sweep reaches it.
@@ -283,7 +292,8 @@ void Image::DrawFilled(UiDrawContext& context, const Bounds& box) {
             }
         }
     }
-    std::sort(passed.begin(), passed.end(), [&](float a, float b) { return (a - start) / sweep < (b - start) / sweep; });
+    std::sort(passed.begin(), passed.end(),
+              [&](float a, float b) { return (a - start) / sweep < (b - start) / sweep; });
     angles.insert(angles.end(), passed.begin(), passed.end());
     angles.push_back(start + sweep);
     std::vector<glm::vec2> points{box.Center()};
@@ -294,7 +304,8 @@ void Image::DrawFilled(UiDrawContext& context, const Bounds& box) {
             indices.insert(indices.end(), {0, static_cast<int>(i), static_cast<int>(i + 1)});
         }
     }
-    Emit(context, points, [&](glm::vec2 point) { return map.At(point); }, indices);
+    Emit(
+        context, points, [&](glm::vec2 point) { return map.At(point); }, indices);
 }
 
 }  // namespace tj

@@ -12,6 +12,7 @@ namespace tj {
 
 /// A picture or a plain colour filling its Rect.
 ///
+/// `imageType` says how the sprite fills the rectangle:
 /// - `simple` stretches the sprite over the rectangle (`preserveAspect` fits it inside, centred);
 /// - `sliced` keeps the corners of the sprite at their size and stretches the edges and the middle, with
 ///   `border` in units of the sprite, times `borderScale` on screen; a rectangle smaller than the borders

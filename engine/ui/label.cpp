@@ -136,9 +136,11 @@ void Label::Describe(Fields& fields) {
     Graphic::Describe(fields);
     fields("text", _text);
     fields("fontSize", _fontSize);
-    fields.Enum("alignment", _alignment, {{"left", Align::Left}, {"center", Align::Center}, {"right", Align::Right}});
-    fields.Enum("verticalAlignment", _verticalAlignment,
-                {{"top", VerticalAlign::Top}, {"middle", VerticalAlign::Middle}, {"bottom", VerticalAlign::Bottom}});
+    fields.Enum("alignment", _alignment,
+                {{"left", Align::Left}, {"center", Align::Center}, {"right", Align::Right}});
+    fields.Enum(
+        "verticalAlignment", _verticalAlignment,
+        {{"top", VerticalAlign::Top}, {"middle", VerticalAlign::Middle}, {"bottom", VerticalAlign::Bottom}});
     fields("wrap", _wrap);
     fields("outlineColor", _outlineColor);
     fields("outlineWidth", _outlineWidth);
@@ -220,8 +222,14 @@ void Label::SetVisibleCharacters(int count) {
 void Label::EnsureLayout() const {
     const Rect* rect = GetRect();
     const auto* graphics = GetWorld().Find<Graphics>();
-    LabelCache::LayoutKey key{_text,         _richText, _fontSize,    _autoSize,
-                              _minSize,      _maxSize,  _wrap,        _rightToLeft,
+    LabelCache::LayoutKey key{_text,
+                              _richText,
+                              _fontSize,
+                              _autoSize,
+                              _minSize,
+                              _maxSize,
+                              _wrap,
+                              _rightToLeft,
                               rect != nullptr ? rect->Size() : glm::vec2(0, 0),
                               graphics != nullptr ? graphics->PixelsPerUnit() : 1.0f};
     LabelCache& cache = *_cache;
@@ -243,7 +251,8 @@ void Label::EnsureLayout() const {
             return sprite != nullptr && sprite->size.y > 0 ? size * sprite->size.x / sprite->size.y : size;
         };
     }
-    cache.shownSize = _autoSize ? FitTextSize(cache.runs, fonts, options, key.box, _minSize, _maxSize) : _fontSize;
+    cache.shownSize =
+        _autoSize ? FitTextSize(cache.runs, fonts, options, key.box, _minSize, _maxSize) : _fontSize;
     options.size = cache.shownSize;
     cache.layout = LayoutText(cache.runs, fonts, options);
     cache.layoutKey = std::move(key);
@@ -299,8 +308,8 @@ void Label::DrawUi(UiDrawContext& context) {
     }
     const float scale = cache.layoutKey->scale;
     const int visible = _visibleCharacters < 0 ? layout.characters : _visibleCharacters;
-    LabelCache::TextureKey key{cache.layoutVersion, _color.r,    _color.g, _color.b, _outlineColor, _outlineWidth,
-                               visible,             static_cast<int>(_alignment)};
+    LabelCache::TextureKey key{cache.layoutVersion, _color.r,      _color.g, _color.b,
+                               _outlineColor,       _outlineWidth, visible,  static_cast<int>(_alignment)};
     if (cache.textureKey != key || cache.textures.Get() != context.textures) {
         if (cache.textures.Get() != context.textures) {
             cache.Release();
@@ -309,7 +318,8 @@ void Label::DrawUi(UiDrawContext& context) {
         // Render the block: every line's pieces at the real pixel size, outlines first, fills over them.
         FontLibrary& fonts = FontLibrary::Shared();
         fonts.SetMeasureScale(scale);
-        const int outline = _outlineWidth > 0 ? std::max(1, static_cast<int>(std::lround(_outlineWidth * scale))) : 0;
+        const int outline =
+            _outlineWidth > 0 ? std::max(1, static_cast<int>(std::lround(_outlineWidth * scale))) : 0;
         float largest = cache.shownSize;
         for (const auto& line : layout.lines) {
             for (const auto& piece : line.pieces) {
@@ -338,23 +348,28 @@ void Label::DrawUi(UiDrawContext& context) {
                             if (const Sprite* sprite = sprites->Find(run.sprite)) {
                                 const float top = line.top + (line.height - piece.size) * 0.5f;
                                 cache.sprites.push_back(
-                                    {sprite, {{lineLeft + piece.x, top}, {lineLeft + piece.x + piece.width, top + piece.size}}});
+                                    {sprite,
+                                     {{lineLeft + piece.x, top},
+                                      {lineLeft + piece.x + piece.width, top + piece.size}}});
                             }
                         }
                         continue;
                     }
                     const auto shown = FirstCodePoints(piece.text, visible - piece.firstCharacter);
                     const int pixelSize = fonts.PixelSize(piece.size);
-                    const int x = static_cast<int>(std::lround(cache.margin.x + (lineLeft + piece.x) * scale));
+                    const int x =
+                        static_cast<int>(std::lround(cache.margin.x + (lineLeft + piece.x) * scale));
                     if (pass == 0) {
-                        const auto rendered = fonts.Render(shown, pixelSize, run.bold, _outlineColor, outline);
+                        const auto rendered =
+                            fonts.Render(shown, pixelSize, run.bold, _outlineColor, outline);
                         BlendOver(block, rendered.bitmap, x - outline,
-                                  static_cast<int>(std::lround(baseline)) - rendered.baseline, _outlineColor.a);
+                                  static_cast<int>(std::lround(baseline)) - rendered.baseline,
+                                  _outlineColor.a);
                     } else {
                         const Color color = run.color.value_or(fill);
                         const auto rendered = fonts.Render(shown, pixelSize, run.bold, color, 0);
-                        BlendOver(block, rendered.bitmap, x, static_cast<int>(std::lround(baseline)) - rendered.baseline,
-                                  color.a);
+                        BlendOver(block, rendered.bitmap, x,
+                                  static_cast<int>(std::lround(baseline)) - rendered.baseline, color.a);
                     }
                 }
             }
@@ -375,7 +390,8 @@ void Label::DrawUi(UiDrawContext& context) {
     auto toScreen = [&](float x, float y) { return rect->LocalToScreen({left + x, top - y}); };
     const glm::vec2 margin = cache.margin / scale;
     const glm::vec2 extent = cache.bitmapSize / scale;
-    glm::vec2 corners[4] = {toScreen(-margin.x, extent.y - margin.y), toScreen(extent.x - margin.x, extent.y - margin.y),
+    glm::vec2 corners[4] = {toScreen(-margin.x, extent.y - margin.y),
+                            toScreen(extent.x - margin.x, extent.y - margin.y),
                             toScreen(extent.x - margin.x, -margin.y), toScreen(-margin.x, -margin.y)};
     const glm::vec2 snap = context.PixelSnap(corners[3]);
     for (auto& corner : corners) {
@@ -383,8 +399,9 @@ void Label::DrawUi(UiDrawContext& context) {
     }
     context.Quad(cache.texture, corners, {0, 1, 1, 0}, Color::White().WithAlpha(_color.a));
     for (const auto& inline_ : cache.sprites) {
-        const glm::vec2 quad[4] = {toScreen(inline_.box.min.x, inline_.box.max.y), toScreen(inline_.box.max.x, inline_.box.max.y),
-                                   toScreen(inline_.box.max.x, inline_.box.min.y), toScreen(inline_.box.min.x, inline_.box.min.y)};
+        const glm::vec2 quad[4] = {
+            toScreen(inline_.box.min.x, inline_.box.max.y), toScreen(inline_.box.max.x, inline_.box.max.y),
+            toScreen(inline_.box.max.x, inline_.box.min.y), toScreen(inline_.box.min.x, inline_.box.min.y)};
         context.Quad(inline_.sprite->texture, quad, inline_.sprite->uv, Color::White().WithAlpha(_color.a));
     }
 }

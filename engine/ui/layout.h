@@ -20,8 +20,17 @@ class Rect;
 /// `ignoreLayout` LayoutIgnore component, are left alone.
 class LinearLayout : public Component {
 public:
-    enum class Alignment { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight,
-                           LowerLeft, LowerCenter, LowerRight };
+    enum class Alignment {
+        UpperLeft,
+        UpperCenter,
+        UpperRight,
+        MiddleLeft,
+        MiddleCenter,
+        MiddleRight,
+        LowerLeft,
+        LowerCenter,
+        LowerRight
+    };
 
     void Describe(Fields& fields) override;
     void OnEnable() override;

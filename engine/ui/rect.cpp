@@ -75,7 +75,8 @@ Bounds Rect::ParentBounds() const {
     }
     // A root canvas without a Rect of its own still spans the screen around its centre.
     const Node* parent = GetNode().Parent();
-    if (const auto* canvas = parent != nullptr ? parent->GetComponent<Canvas>() : nullptr; canvas && canvas->IsRoot()) {
+    if (const auto* canvas = parent != nullptr ? parent->GetComponent<Canvas>() : nullptr;
+        canvas && canvas->IsRoot()) {
         return {-Canvas::kScreenSize * 0.5f, Canvas::kScreenSize * 0.5f};
     }
     return {};

@@ -17,7 +17,8 @@ float RubberBand(float overStretch, float viewSize) {
     if (viewSize <= 0) {
         return 0;
     }
-    return (1 - 1 / (std::abs(overStretch) * 0.55f / viewSize + 1)) * viewSize * (overStretch < 0 ? -1.0f : 1.0f);
+    return (1 - 1 / (std::abs(overStretch) * 0.55f / viewSize + 1)) * viewSize *
+           (overStretch < 0 ? -1.0f : 1.0f);
 }
 
 /// A critically damped spring towards `target`, reaching it in about `smoothTime` seconds.
@@ -38,7 +39,7 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
     return result;
 }
 
-constexpr float kStopSpeed = 1;       // units per second below which inertia ends
+constexpr float kStopSpeed = 1;        // units per second below which inertia ends
 constexpr float kSnapDistance = 0.5f;  // units from an end at which the spring settles
 
 }  // namespace
@@ -48,7 +49,9 @@ void ScrollView::Describe(Fields& fields) {
     fields("horizontal", _horizontal);
     fields("vertical", _vertical);
     fields.Enum("movement", _movement,
-                {{"elastic", Movement::Elastic}, {"clamped", Movement::Clamped}, {"unrestricted", Movement::Unrestricted}});
+                {{"elastic", Movement::Elastic},
+                 {"clamped", Movement::Clamped},
+                 {"unrestricted", Movement::Unrestricted}});
     fields("elasticity", _elasticity);
     fields("inertia", _inertia);
     fields("decelerationRate", _decelerationRate);
@@ -194,7 +197,8 @@ void ScrollView::Wheel(float notches) {
     _scrolling = false;
     _velocity = {0, 0};
     // Only a horizontal view scrolls sideways; the wheel turning away shows what lies above or to the left.
-    const glm::vec2 step = _vertical ? glm::vec2(0, -notches * _wheelStep) : glm::vec2(notches * _wheelStep, 0);
+    const glm::vec2 step =
+        _vertical ? glm::vec2(0, -notches * _wheelStep) : glm::vec2(notches * _wheelStep, 0);
     glm::vec2 target = content->AnchoredPosition() + step;
     if (_movement != Movement::Unrestricted) {
         target = ClampToEnds(target);

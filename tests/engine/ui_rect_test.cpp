@@ -3,6 +3,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/rect.h"
+#include "engine/ui/ui_space.h"
 #include "tests/engine/ui_fixtures.h"
 
 namespace tj {
@@ -24,9 +25,13 @@ TEST_F(RectTest, AnchorsPlaceAndStretchARectInItsParent) {
         // Stretched over the whole screen, inset 10 on every side.
         {"{type: Rect, anchorMin: [0, 0], anchorMax: [1, 1], sizeDelta: [-20, -20]}", {10, 10}, {1070, 1910}},
         // A bar along the top, 150 high, hanging from its top edge.
-        {"{type: Rect, anchorMin: [0, 1], anchorMax: [1, 1], pivot: [0.5, 1], sizeDelta: [0, 150]}", {0, 1770}, {1080, 1920}},
+        {"{type: Rect, anchorMin: [0, 1], anchorMax: [1, 1], pivot: [0.5, 1], sizeDelta: [0, 150]}",
+         {0, 1770},
+         {1080, 1920}},
         // Pinned to the bottom-right corner by its own bottom-right corner.
-        {"{type: Rect, anchorMin: [1, 0], anchorMax: [1, 0], pivot: [1, 0], sizeDelta: [300, 80]}", {780, 0}, {1080, 80}},
+        {"{type: Rect, anchorMin: [1, 0], anchorMax: [1, 0], pivot: [1, 0], sizeDelta: [300, 80]}",
+         {780, 0},
+         {1080, 80}},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.rect);
@@ -94,6 +99,14 @@ nodes:
     ExpectNear(copy.GetComponent<Rect>()->AnchoredPosition(), {0, -40});
 }
 
+TEST_F(RectTest, UiPointsMapToTheWorldThroughTheMainCamera) {
+    Load(
+        "nodes:\n  - {name: Camera, position: [1, 0], components: [{type: Camera, orthographicSize: "
+        "9.6}]}\n");
+    ExpectNear(WorldToUi(world, {2, 1}), {640, 1060});
+    ExpectNear(UiToWorld(world, {540, 960}), {1, 0});
+}
+
 TEST_F(RectTest, ScreenPointsMapIntoATurnedAndScaledRect) {
     Node& scene = Load(R"y(
 nodes:
@@ -118,7 +131,8 @@ nodes:
     components: [{type: Canvas}]
     children:
       - name: List
-        components: [{type: Rect, )y" + rect + "}, " + layout + R"y(]
+        components: [{type: Rect, )y" +
+                    rect + "}, " + layout + R"y(]
         children:
           - {name: A, components: [{type: Rect, sizeDelta: [100, 100]}]}
           - {name: B, components: [{type: Rect, sizeDelta: [200, 50]}]}
@@ -155,6 +169,12 @@ TEST_F(LayoutTest, ARowCentresItsChildrenAndControlledChildrenShareTheSpace) {
     scene.Find("Canvas/List/Hidden")->SetActive(true);
     input.RefreshLayouts();
     EXPECT_NEAR(Get<Rect>(scene, "Canvas/List/Hidden").ScreenBounds().Width(), 620.0f / 3 - 40.0f / 3, 1e-3f);
+
+    // Once laid out, a frame in which nothing moved changes nothing, so nothing is drawn again.
+    Frames(1);
+    (void)world.TakeChanged();
+    Frames(1);
+    EXPECT_FALSE(world.TakeChanged());
 }
 
 TEST_F(LayoutTest, FittingContentGrowsTheColumnDownFromItsTop) {
