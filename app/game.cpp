@@ -5,7 +5,10 @@
 #include <nlohmann/json.hpp>
 
 #include "app/register_all.h"
+#include "app/window_events.h"
+#include "engine/app/app_lifecycle.h"
 #include "engine/app/application.h"
+#include "engine/input/input.h"
 #include "engine/scene/world.h"
 #include "platform/platform_services.h"
 #include "platform/settings/settings.h"
@@ -77,6 +80,12 @@ Game::Game(Options options) : _options(std::move(options)) {
         appOptions.icon = icon;
     }
     _application = std::make_unique<Application>(*_world, appOptions);
+    _input = std::make_unique<Input>(*_world);
+    _world->Provide(*_input);
+    _lifecycle = std::make_unique<AppLifecycle>();
+    _world->Provide(*_lifecycle);
+    _windowEvents = std::make_unique<WindowEvents>(*_application, *_input, *_lifecycle);
+    _application->SetEvents(_windowEvents.get());
     _world->Provide(*_settings);
     _world->Provide(*_platform);
     _world->LoadAssets();
@@ -84,7 +93,18 @@ Game::Game(Options options) : _options(std::move(options)) {
 }
 
 Game::~Game() {
-    // Scenes and assets go before the modules they draw and sound with.
+    // Scenes and assets go before the modules they draw, sound and listen with.
+    if (_application) {
+        _application->SetEvents(nullptr);
+    }
+    if (_world) {
+        _world->UnloadAllScenes();
+    }
+    _windowEvents.reset();
+    _lifecycle.reset();
+    _input.reset();
+    _application.reset();
+    _platform.reset();
     _world.reset();
 }
 

@@ -9,11 +9,14 @@
 
 namespace tj {
 
+class AppLifecycle;
 class Application;
+class Input;
 class ManualClock;
 class PlatformServices;
 class Settings;
 class World;
+class WindowEvents;
 
 /// One launch of the game: its settings, its world, the platform services, the window (or, headless, a
 /// drawing surface in memory) and the scenes. Making a Game starts it up to the loading screen; `Run` then
@@ -41,6 +44,9 @@ public:
 
     [[nodiscard]] World& GetWorld() { return *_world; }
     [[nodiscard]] Application& GetApplication() { return *_application; }
+    [[nodiscard]] Input& GetInput() { return *_input; }
+    [[nodiscard]] AppLifecycle& Lifecycle() { return *_lifecycle; }
+    [[nodiscard]] WindowEvents& Events() { return *_windowEvents; }
     [[nodiscard]] PlatformServices& Platform() { return *_platform; }
     [[nodiscard]] const Settings& GetSettings() const { return *_settings; }
     /// The stepped clock, when the game runs on one (null otherwise).
@@ -53,6 +59,9 @@ private:
     std::unique_ptr<World> _world;
     std::unique_ptr<PlatformServices> _platform;
     std::unique_ptr<Application> _application;
+    std::unique_ptr<Input> _input;
+    std::unique_ptr<AppLifecycle> _lifecycle;
+    std::unique_ptr<WindowEvents> _windowEvents;
 };
 
 }  // namespace tj

@@ -1,6 +1,7 @@
 #include "engine/register_types.h"
 
 #include "engine/render/render_types.h"
+#include "engine/ui/ui_types.h"
 
 namespace tj {
 

@@ -3,6 +3,7 @@
 #include "engine/scene/types.h"
 #include "framework/events/event_assets.h"
 #include "framework/events/on_simple_event.h"
+#include "framework/localization/localization_system.h"
 #include "framework/remote/attribution_data.h"
 #include "framework/remote/config_override.h"
 #include "framework/remote/configurable.h"
@@ -12,11 +13,16 @@
 #include "framework/systems/auto_initializer.h"
 #include "framework/systems/conditions.h"
 #include "framework/systems/loading_time.h"
+#include "framework/ui/bool_variable_object_toggler.h"
+#include "framework/ui/global_input_blocker.h"
+#include "framework/ui/loading_screen.h"
 #include "framework/ui/pause_handler.h"
+#include "framework/ui/progress_bar.h"
 #include "framework/ui/transitions.h"
 #include "framework/ui/ui_behaviour.h"
 #include "framework/ui/ui_state.h"
 #include "framework/ui/ui_system.h"
+#include "framework/utils/url_opener.h"
 #include "framework/variables/dispatcher.h"
 #include "framework/variables/processes_variable.h"
 #include "framework/variables/string_dictionary_variable.h"
@@ -43,6 +49,9 @@ void RegisterFrameworkTypes(Types& types) {
     types.Asset<StorageSystem>("StorageSystem");
     types.Asset<Condition_IsFirstGame>("Condition_IsFirstGame");
 
+    types.Asset<LocalizationSystem>("LocalizationSystem");
+    types.Asset<QuorvelGameConfig_LocalizationV2>("QuorvelGameConfig_LocalizationV2");
+
     types.Asset<UISystem>("UISystem");
     types.Asset<QuorvelGameConfig_UI>("QuorvelGameConfig_UI");
     types.Asset<UIState>("UIState");
@@ -53,6 +62,11 @@ void RegisterFrameworkTypes(Types& types) {
     types.Asset<ScaleTransition>("ScaleTransition");
     types.Asset<PauseHandler>("PauseHandler");
     types.Component<UIBehaviour>("UIBehaviour");
+    types.Component<ProgressBar>("ProgressBar");
+    types.Component<LoadingScreen>("LoadingScreen");
+    types.Component<GlobalInputBlocker>("GlobalInputBlocker");
+    types.Component<BoolVariable_ObjectToggler>("BoolVariable_ObjectToggler");
+    types.Asset<LinkOpener>("LinkOpener");
 
     types.Asset<BoolVariable>("BoolVariable");
     types.Asset<IntVariable>("IntVariable");

@@ -65,10 +65,16 @@ World::World(WorldOptions options)
 World::~World() {
     // Scenes go first, newest first, with their OnDisable and OnDestroy; then assets; then the scheduler
     // joins its workers.
+    UnloadAllScenes();
+    _steps.clear();
+}
+
+void World::UnloadAllScenes() {
+    Scheduler::Scope scope(_scheduler);
     while (!_scenes.empty()) {
         DestroyNow(*_scenes.back());
     }
-    _steps.clear();
+    _loads.clear();
 }
 
 std::filesystem::path World::FindFile(const std::filesystem::path& relative) const {
@@ -549,6 +555,22 @@ void World::UpdateTree(Node& node, float delta) {
     for (std::size_t i = 0; i < node._children.size(); ++i) {
         UpdateTree(*node._children[i], delta);
     }
+}
+
+void World::AddBusyProbe(const Trackable& owner, std::function<bool()> busy) {
+    _busyProbes.emplace_back(OwnerWatch(owner), std::move(busy));
+}
+
+bool World::IsBusy() const {
+    if (!_loads.empty()) {
+        return true;
+    }
+    for (const auto& [owner, busy] : _busyProbes) {
+        if (owner.Alive() && busy()) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void World::AddStep(const Trackable& owner, Phase phase, std::function<void(double, double)> step) {

@@ -77,6 +77,8 @@ public:
     /// Loads a scene over the next updates; see SceneLoad.
     std::shared_ptr<SceneLoad> LoadSceneAsync(const std::string& name, bool allowActivation = true);
     void UnloadScene(Node& scene);
+    /// Destroys every scene now, newest first (the end of a game, before its modules go).
+    void UnloadAllScenes();
     [[nodiscard]] std::vector<Node*> Scenes() const;
     [[nodiscard]] Node* FindScene(const std::string& name) const;
 
@@ -144,6 +146,11 @@ public:
     [[nodiscard]] double RealTime() const { return _scheduler.RealTime(); }
     [[nodiscard]] std::uint64_t Frame() const { return _scheduler.Frame(); }
 
+    /// Something that keeps the game busy (a pour, a solve, a screen transition) reports it here; the
+    /// playtest's `settle` waits until no probe reports busy.
+    void AddBusyProbe(const Trackable& owner, std::function<bool()> busy);
+    [[nodiscard]] bool IsBusy() const;
+
     /// Raised when anything changed that should be redrawn; drawing skips frames in which nothing did.
     void MarkChanged() { _changed = true; }
     [[nodiscard]] bool TakeChanged() {
@@ -193,6 +200,7 @@ private:
     std::vector<Ref<Node>> _destroyNodes;
     std::vector<Ref<Component>> _destroyComponents;
     std::vector<Step> _steps;
+    std::vector<std::pair<OwnerWatch, std::function<bool()>>> _busyProbes;
     std::map<std::type_index, void*> _modules;
     float _timeScale = 1;
     bool _changed = true;

@@ -66,7 +66,9 @@ public:
         return false;
     }
 
-    World world{WorldOptions{}};
+    /// The world's asset root: tests write files there that the world finds.
+    TempFolder assets;
+    World world{WorldOptions{{assets.Path()}}};
     std::vector<std::string> logs;
 
 private:

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <functional>
+#include <glm/vec2.hpp>
+#include <map>
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+#include <vector>
+
+#include "app/game.h"
+
+namespace tj {
+
+/// Drives the real game (same scenes, data and code) on a stepped clock without a window: one command in,
+/// one JSON answer out. Taps go through the real input path and hit test, so a covered or blocked button is
+/// not pressed. Journey tests use this class directly; the `playtest` program reads commands from standard
+/// input.
+class PlaytestDriver {
+public:
+    /// One frame of the stepped clock.
+    static constexpr double kFrame = 1.0 / 60;
+    /// The longest `until` and `settle` wait, in game seconds.
+    static constexpr double kWaitLimit = 60;
+
+    explicit PlaytestDriver(LaunchOptions launch, std::filesystem::path executable);
+    ~PlaytestDriver();
+
+    /// Runs one command line and returns its answer as one line of JSON.
+    std::string Execute(const std::string& line);
+    /// Whether the game has quit (the `quit` command, or the game closing itself).
+    [[nodiscard]] bool Quit() const { return _quit; }
+
+    [[nodiscard]] Game& GetGame() { return *_game; }
+    /// Steps the game by `seconds` in whole frames.
+    void Wait(double seconds);
+
+private:
+    using Handler =
+        std::function<void(const std::vector<std::string>& words, nlohmann::ordered_json& answer)>;
+    void AddCommands();
+    void Tap(glm::vec2 point);
+    bool IsSettled();
+
+    std::filesystem::path _temporaryData;
+    std::unique_ptr<Game> _game;
+    std::map<std::string, Handler> _commands;
+    bool _quit = false;
+};
+
+}  // namespace tj
