@@ -1,6 +1,14 @@
 #include "framework/shell/register_types.h"
 
 #include "engine/scene/types.h"
+#include "framework/shell/menu/buttons_animator.h"
+#include "framework/shell/menu/top_buttons_toggler.h"
+#include "framework/shell/text/language_control.h"
+#include "framework/shell/text/localized_text.h"
+#include "framework/shell/text/variable_display.h"
+#include "framework/shell/back/back_button_system.h"
+#include "framework/shell/back/generic_popup.h"
+#include "framework/shell/back/settings_panel.h"
 #include "framework/shell/safe_area/safe_area_behaviour.h"
 #include "framework/shell/safe_area/safe_area_system.h"
 #include "framework/shell/animation/anim_kinds.h"
@@ -20,6 +28,27 @@
 namespace tj {
 
 void RegisterShellTypes(Types& types) {
+    types.Component<ButtonsAnimator>("ButtonsAnimator");
+    types.Component<UI_TopButtonsToggler>("UI_TopButtonsToggler");
+    types.Component<UI_ButtonsContextInitializer>("UI_ButtonsContextInitializer");
+
+    types.Component<LocalizedTextWithKeySelection>("LocalizedTextWithKeySelection");
+    types.Component<LocalizedTextWithKeySelection_Formatted>("LocalizedTextWithKeySelection_Formatted");
+    types.Component<LocalizedTextWithKeySelection_Parametrized>("LocalizedTextWithKeySelection_Parametrized");
+    types.Component<LocalizedTextWithKeySelection_GenericVariable>("LocalizedTextWithKeySelection_GenericVariable");
+    types.Component<LocalizedText>("LocalizedText");
+    types.Component<UIText_VariableDisplay_Generic>("UIText_VariableDisplay_Generic");
+    types.Component<UIText_ConditionalVariableDisplay_Generic>("UIText_ConditionalVariableDisplay_Generic");
+    types.Component<UIText_VariableDisplayAsTime>("UIText_VariableDisplayAsTime");
+    types.Component<LocalizationControl>("LocalizationControl");
+
+    types.Asset<BackButtonSystem>("BackButtonSystem");
+    types.Asset<QuorvelGameConfig_BackButton>("QuorvelGameConfig_BackButton");
+    types.Component<BackButtonObject>("BackButtonObject");
+    types.Asset<PopupEvent>("PopupEvent");
+    types.Component<UIBehaviour_GenericPopup>("UIBehaviour_GenericPopup");
+    types.Component<UIBehaviour_Settings>("UIBehaviour_Settings");
+
     types.Asset<SafeAreaSystem>("SafeAreaSystem");
     types.Component<SafeAreaBehaviour>("SafeAreaBehaviour");
     types.Component<StretchToFillUnsafeArea>("StretchToFillUnsafeArea");
