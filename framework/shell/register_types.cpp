@@ -1,6 +1,9 @@
 #include "framework/shell/register_types.h"
 
 #include "engine/scene/types.h"
+#include "framework/shell/triggers/generic_onboarding.h"
+#include "framework/shell/triggers/onboarding.h"
+#include "framework/shell/triggers/ui_home_screen.h"
 #include "framework/shell/menu/buttons_animator.h"
 #include "framework/shell/menu/top_buttons_toggler.h"
 #include "framework/shell/text/language_control.h"
@@ -28,6 +31,14 @@
 namespace tj {
 
 void RegisterShellTypes(Types& types) {
+    types.Component<UI_HomeScreen>("UI_HomeScreen");
+    types.Component<UIBehaviour_AwaitableTriggers>("UIBehaviour_AwaitableTriggers");
+    types.Asset<OnboardingVariable>("OnboardingVariable");
+    types.Asset<OnboardingVariable_Checker>("OnboardingVariable_Checker");
+    types.Asset<GenericOnboardingEvent>("GenericOnboardingEvent");
+    types.Component<OnboardingTarget>("OnboardingTarget");
+    types.Component<UIBehaviour_GenericOnboarding>("UIBehaviour_GenericOnboarding");
+
     types.Component<ButtonsAnimator>("ButtonsAnimator");
     types.Component<UI_TopButtonsToggler>("UI_TopButtonsToggler");
     types.Component<UI_ButtonsContextInitializer>("UI_ButtonsContextInitializer");
