@@ -2,6 +2,7 @@
 
 #include "engine/register_types.h"
 #include "engine/scene/types.h"
+#include "framework/register_types.h"
 
 namespace tj {
 
@@ -9,6 +10,7 @@ void RegisterAllTypes() {
     static const bool registered = [] {
         auto& types = Types::Global();
         RegisterEngineTypes(types);
+        RegisterFrameworkTypes(types);
         return true;
     }();
     (void)registered;
