@@ -5,6 +5,7 @@
 #include "framework/shell/triggers/onboarding.h"
 #include "framework/shell/triggers/ui_home_screen.h"
 #include "framework/shell/menu/buttons_animator.h"
+#include "framework/shell/menu/state_object_toggler.h"
 #include "framework/shell/menu/top_buttons_toggler.h"
 #include "framework/shell/text/language_control.h"
 #include "framework/shell/text/localized_text.h"
@@ -42,6 +43,7 @@ void RegisterShellTypes(Types& types) {
     types.Component<ButtonsAnimator>("ButtonsAnimator");
     types.Component<UI_TopButtonsToggler>("UI_TopButtonsToggler");
     types.Component<UI_ButtonsContextInitializer>("UI_ButtonsContextInitializer");
+    types.Component<UI_StateObjectToggler>("UI_StateObjectToggler");
 
     types.Component<LocalizedTextWithKeySelection>("LocalizedTextWithKeySelection");
     types.Component<LocalizedTextWithKeySelection_Formatted>("LocalizedTextWithKeySelection_Formatted");
