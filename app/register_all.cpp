@@ -1,8 +1,11 @@
 #include "app/register_all.h"
 
+#include "app/register_types.h"
 #include "engine/register_types.h"
 #include "engine/scene/types.h"
 #include "framework/register_types.h"
+#include "framework/shell/register_types.h"
+#include "services/register_types.h"
 
 namespace tj {
 
@@ -11,6 +14,9 @@ void RegisterAllTypes() {
         auto& types = Types::Global();
         RegisterEngineTypes(types);
         RegisterFrameworkTypes(types);
+        RegisterShellTypes(types);
+        RegisterServicesTypes(types);
+        RegisterAppTypes(types);
         return true;
     }();
     (void)registered;
