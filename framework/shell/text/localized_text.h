@@ -77,18 +77,22 @@ private:
 };
 
 /// The key's text with a variable's value put in ("Level {0}"), shown again whenever the value or the language
-/// changes.
+/// changes. The variable may be named instead (`parameterName`), for one that another part of the game owns:
+/// until that part is in the game, the `fallbackKey`'s text shows ("Play").
 ///
-/// Data: the base fields and `parameter` (a variable).
+/// Data: the base fields, `parameter` (a variable) or `parameterName`, `fallbackKey`.
 class LocalizedTextWithKeySelection_GenericVariable final : public LocalizedTextWithKeySelection {
 public:
     void Describe(Fields& fields) override;
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void ApplyLocalization() override;
 
 private:
     Ref<Asset> _parameter;
+    std::string _parameterName;
+    std::string _fallbackKey;
 };
 
 /// A localised text whose key is `localeKey`, or, when that is left out, the label's own text as data gives it.
