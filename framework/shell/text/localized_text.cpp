@@ -35,7 +35,7 @@ void LocalizedTextWithKeySelection::Describe(Fields& fields) {
 }
 
 void LocalizedTextWithKeySelection::Awake() {
-    _label.Reset(GetNode().GetComponent<Label>());
+    _label.Reset(GetNode().GetComponentInChildren<Label>(true));
 }
 
 void LocalizedTextWithKeySelection::OnEnable() {

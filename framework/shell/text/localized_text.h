@@ -16,7 +16,7 @@ class LocalizationSystem;
 /// Reads a text case by its name in data ("UPPERCASE").
 void ReadTextCase(Fields& fields, const char* name, TextCase& value);
 
-/// Shows a text key in the player's language on the label of its node, and again whenever the language
+/// Shows a text key in the player's language on the label at or below its node (a button's caption), and again whenever the language
 /// changes. It applies the text each time it is enabled, so a screen that comes back shows what is current;
 /// before the localisation system is up it waits for it. Arabic is laid out right to left; the label orders
 /// and joins its letters.
