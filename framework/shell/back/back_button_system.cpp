@@ -13,6 +13,7 @@
 #include "framework/logging/log.h"
 #include "framework/shell/back/generic_popup.h"
 #include "framework/ui/ui_state.h"
+#include "framework/shell/ui_system_field.h"
 #include "framework/ui/ui_system.h"
 
 namespace tj {
@@ -28,7 +29,7 @@ bool QuorvelGameConfig_BackButton::AllowQuit() const {
 
 void BackButtonSystem::Describe(Fields& fields) {
     QuorvelSystem_Configurable::Describe(fields);
-    fields("uiSystem", _uiSystem);
+    UISystemField(fields, _uiSystem);
     fields("popupOpen", _popupOpen);
     fields("popupClose", _popupClose);
     fields("productName", _productName);

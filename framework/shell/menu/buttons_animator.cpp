@@ -7,6 +7,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect.h"
 #include "framework/ui/ui_state.h"
+#include "framework/shell/ui_system_field.h"
 #include "framework/ui/ui_system.h"
 
 namespace tj {
@@ -20,7 +21,7 @@ void ButtonsAnimator::ButtonData::Describe(Fields& fields) {
 }
 
 void ButtonsAnimator::Describe(Fields& fields) {
-    fields("uiSystem", _uiSystem);
+    UISystemField(fields, _uiSystem);
     fields("increaseDelta", _increaseDelta);
     fields("normalDelta", _normalDelta);
     fields("fadeDuration", _fadeDuration);

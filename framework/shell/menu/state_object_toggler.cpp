@@ -5,6 +5,7 @@
 #include "engine/scene/world.h"
 #include "framework/ui/secvential_fader.h"
 #include "framework/ui/ui_state.h"
+#include "framework/shell/ui_system_field.h"
 #include "framework/ui/ui_system.h"
 #include "framework/variables/variable_kinds.h"
 
@@ -23,7 +24,7 @@ void UI_StateObjectToggler::Condition::Describe(Fields& fields) {
 }
 
 void UI_StateObjectToggler::Describe(Fields& fields) {
-    fields("uiSystem", _uiSystem);
+    UISystemField(fields, _uiSystem);
     fields("enableStates", _enableStates);
     fields("disableStates", _disableStates);
     fields.Required("secventialFader", _secventialFader);
@@ -35,6 +36,16 @@ void UI_StateObjectToggler::Describe(Fields& fields) {
 void UI_StateObjectToggler::OnEnable() {
     if (_uiSystem) {
         _uiSystem->onStateChanged.Connect(*this, [this](UIStateBase* state, bool) { OnStateChanged(state); });
+    }
+}
+
+void UI_StateObjectToggler::Start() {
+    if (auto hide = _secventialFader->CreateAnimationOutInstant(false)) {
+        hide->Complete();
+    }
+    _isOn = false;
+    if (_uiSystem && _uiSystem->CurrentState() != nullptr) {
+        Apply(_uiSystem->CurrentState());
     }
 }
 

@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "framework/shell/back/back_button_system.h"
 #include "framework/ui/ui_state.h"
+#include "framework/shell/ui_system_field.h"
 #include "framework/ui/ui_system.h"
 #include "framework/variables/variable_kinds.h"
 
@@ -26,7 +27,7 @@ void UI_TopButtonsToggler::ButtonSwap::Describe(Fields& fields) {
 }
 
 void UI_TopButtonsToggler::Describe(Fields& fields) {
-    fields("uiSystem", _uiSystem);
+    UISystemField(fields, _uiSystem);
     fields("duration", _duration);
     fields("fadingElements", _fadingElements);
     fields("swapButtons", _swapButtons);
