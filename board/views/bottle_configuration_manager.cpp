@@ -193,7 +193,8 @@ void BottleConfigurationManager::SetBottlesConfiguration(int bottleType) {
         Log::Error(kMissingType);
         return;
     }
-    const float scale = record->ballScales.empty() ? 1.0f : record->ballScales.front();
+    // The balls take the size of the ball set in use, so a new set and a new theme agree.
+    const float scale = SelectedBallScale(*record, false);
     for (const auto& bottle : _bottleManager->BottleControllers()) {
         if (bottle) {
             Apply(*bottle, *record, kAll, scale);

@@ -19,6 +19,7 @@
 #include "puzzle/bottle/bottle.h"
 #include "puzzle/bottle/bottle_controller.h"
 #include "puzzle/bottle/bottle_events.h"
+#include "puzzle/level/level_manager.h"
 #include "puzzle/level/level_started_data.h"
 #include "puzzle/register_types.h"
 
@@ -71,6 +72,9 @@ BoardWorld::BoardWorld() : _world(WorldOptions{.assetRoots = {kGenerated, kSourc
 - {type: SimpleEvent, name: OnLastCommandUndo}
 - {type: LevelRestartEvent, name: OnLevelRestart}
 - {type: IntVariable, name: ExtraBottlesOwned, default: 3}
+# The level life cycle only as the voice that tells the board a level started or ended.
+- {type: LevelManager, name: LevelManager, onAllBottlesFilled: null, onLevelRestart: null, onLoadLevel: null,
+   onStartLevelPress: null, levelsLoader: null}
 )y", "board_test_assets.yaml"));
     for (const char* prefab : kPrefabs) {
         _world.Assets().AddPrefab(prefab, ReadDataFile(kSource / "prefabs" / (std::string(prefab) + ".yaml")));
@@ -93,7 +97,7 @@ void BoardWorld::Start(const std::vector<std::vector<int>>& rows, bool restart) 
     data.CurrentLevel = 42;
     data.LevelModel = Board(rows);
     data.IsLevelRestart = restart;
-    Manager().Initialize(data);
+    _world.Assets().Get<LevelManager>("LevelManager").OnLevelStarted.Emit(data);
     Step();
 }
 
