@@ -4,7 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "board/animation/curve_field.h"
+#include "framework/shell/animation/animation_parameters.h"
 #include "board/animation/motion.h"
 #include "board/manager/bottle_manager.h"
 #include "board/views/ball.h"

@@ -5,7 +5,7 @@
 #include <glm/geometric.hpp>
 #include <stdexcept>
 
-#include "board/animation/curve_field.h"
+#include "framework/shell/animation/animation_parameters.h"
 #include "board/animation/motion.h"
 #include "board/views/ball.h"
 #include "board/views/balls_controller.h"

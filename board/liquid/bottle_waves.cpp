@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "board/animation/bottle_animator.h"
-#include "board/animation/curve_field.h"
+#include "framework/shell/animation/animation_parameters.h"
 #include "board/liquid/liquid_events.h"
 #include "board/manager/bottle_manager.h"
 #include "board/views/bottle_view.h"

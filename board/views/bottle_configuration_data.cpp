@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "board/animation/curve_field.h"
+#include "framework/shell/animation/animation_parameters.h"
 #include "engine/data/data_node.h"
 #include "engine/scene/fields.h"
 

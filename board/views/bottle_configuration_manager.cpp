@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "board/animation/bottle_animator.h"
-#include "board/animation/curve_field.h"
+#include "framework/shell/animation/animation_parameters.h"
 #include "board/liquid/bottle_line_animator.h"
 #include "board/manager/bottle_manager.h"
 #include "board/views/ball_models_display_controller.h"

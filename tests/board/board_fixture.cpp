@@ -1,5 +1,7 @@
 #include "tests/board/board_fixture.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <stdexcept>
 
 #include "board/animation/ball_highlighter.h"
@@ -15,6 +17,8 @@
 #include "engine/render/box_collider.h"
 #include "engine/render/camera.h"
 #include "framework/register_types.h"
+#include "framework/shell/register_types.h"
+#include "framework/ui/ui_state.h"
 #include "framework/variables/variable_kinds.h"
 #include "puzzle/bottle/bottle.h"
 #include "puzzle/bottle/bottle_controller.h"
@@ -36,15 +40,13 @@ void RegisterOnce() {
         RegisterEngineTypes(types);
         RegisterUiTypes(types);
         RegisterFrameworkTypes(types);
+        RegisterShellTypes(types);
         RegisterPuzzleTypes(types);
         RegisterBoardTypes(types);
         return true;
     }();
     (void)registered;
 }
-
-constexpr const char* kPrefabs[] = {"board/gameplay", "board/bottle", "board/ball", "board/confetti_burst",
-                                    "board/hud_round_button", "board/hud_power_up_button"};
 
 }  // namespace
 
@@ -63,24 +65,41 @@ BoardWorld::BoardWorld() : _world(WorldOptions{.assetRoots = {kGenerated, kSourc
     _application = std::make_unique<Application>(_world, ApplicationOptions{.headless = true, .silent = true});
     _input = std::make_unique<Input>(_world);
     _world.Provide(*_input);
-    for (const char* file : {"data/board/board.yaml", "data/board/ball_sets.yaml"}) {
-        _world.Assets().LoadDocument(ReadDataFile(kSource / file));
+    // The data the gameplay screen stands on: the screens, the puzzle's assets and the board's, and the prefabs
+    // of the board and the puzzle.
+    // They load as one document, as the game loads its data: every asset exists before any is bound.
+    DataNode assets = DataNode::List();
+    for (const char* folder : {"data/app", "data/puzzle", "data/board"}) {
+        std::vector<std::filesystem::path> files;
+        for (const auto& entry : std::filesystem::directory_iterator(kSource / folder)) {
+            if (std::string(folder) != "data/app" || entry.path().filename() != "startup.yaml") {
+                files.push_back(entry.path());
+            }
+        }
+        std::sort(files.begin(), files.end());
+        for (const auto& file : files) {
+            DataNode document = ReadDataFile(file);
+            for (auto& item : document.Items()) {
+                // Of the game's systems only the screens' one: the board follows the screens.
+                const std::string& type = item.At("type").Text();
+                if (file.filename() != "systems.yaml" || type == "UISystem" || type == "QuorvelGameConfig_UI") {
+                    assets.Items().push_back(std::move(item));
+                }
+            }
+        }
+    }
+    _world.Assets().LoadDocument(assets);
+    for (const char* folder : {"board", "puzzle"}) {
+        for (const auto& entry : std::filesystem::directory_iterator(kSource / "prefabs" / folder)) {
+            _world.Assets().AddPrefab(std::string(folder) + "/" + entry.path().stem().string(), ReadDataFile(entry.path()));
+        }
     }
     _world.Assets().LoadDocument(ReadDataText(R"y(
-- {type: BoolVariable, name: MoveBallsOneByOne}
-- {type: SimpleEvent, name: OnAddExtraBottle}
-- {type: SimpleEvent, name: OnLastCommandUndo}
-- {type: LevelRestartEvent, name: OnLevelRestart}
 - {type: IntVariable, name: ExtraBottlesOwned, default: 3}
-# The level life cycle only as the voice that tells the board a level started or ended.
-- {type: LevelManager, name: LevelManager, onAllBottlesFilled: null, onLevelRestart: null, onLoadLevel: null,
-   onStartLevelPress: null, levelsLoader: null}
 )y", "board_test_assets.yaml"));
-    for (const char* prefab : kPrefabs) {
-        _world.Assets().AddPrefab(prefab, ReadDataFile(kSource / "prefabs" / (std::string(prefab) + ".yaml")));
-    }
     _scene = &_world.LoadScene(ReadDataText("nodes:\n  - {name: Gameplay, prefab: board/gameplay}\n", "board.yaml"),
                                "Main");
+    _world.Assets().Get<UIStateBase>("Gameplay").Activate();
     SetFlag("IsGameOn", true);
     Step();
 }
