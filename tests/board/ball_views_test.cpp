@@ -73,7 +73,8 @@ TEST(BallViewsTest, ANewColourCrossFadesAndAnInstantOneEndsTheFade) {
     board.StepSeconds(0.2);
     EXPECT_EQ(SpriteName(&ball), "balls/marbles/04");
     ASSERT_TRUE(ball.BallContentFake()->Enabled());
-    EXPECT_EQ(ball.BallContentFake()->GetSprite()->name, "balls/marbles/01") << "the old colour fades out above";
+    EXPECT_EQ(ball.BallContentFake()->GetSprite()->name, "balls/marbles/01")
+        << "the old colour fades out above";
     EXPECT_GT(ball.BallContentFake()->GetColor().a, 0.1f);
     EXPECT_LT(ball.BallContentFake()->GetColor().a, 0.9f);
     board.Balls(0).SetBallColorInstant(0, 6);

@@ -106,7 +106,8 @@ TEST(BoardFaultsTest, ALevelStartEndsEverythingStillMovingOnTheBoard) {
         EXPECT_EQ(board.Bottle(i).State().NumberOfTotalTransferredColors, 0);
     }
     board.Step(60);
-    EXPECT_EQ(BallObjects(board.GetWorld()), 3) << "balls of the old pours are gone, the new board's are built";
+    EXPECT_EQ(BallObjects(board.GetWorld()), 3)
+        << "balls of the old pours are gone, the new board's are built";
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(board.Balls(i).BallsAmount(), board.Bottle(i).NumberOfColorsInBottle());
         EXPECT_TRUE(board.Bottle(i).CanSelect());

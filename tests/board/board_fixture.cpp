@@ -13,9 +13,9 @@
 #include "board/views/bottle_view.h"
 #include "engine/data/data_node.h"
 #include "engine/register_types.h"
-#include "engine/ui/ui_types.h"
 #include "engine/render/box_collider.h"
 #include "engine/render/camera.h"
+#include "engine/ui/ui_types.h"
 #include "framework/register_types.h"
 #include "framework/shell/register_types.h"
 #include "framework/ui/ui_state.h"
@@ -62,12 +62,13 @@ LevelModel Board(const std::vector<std::vector<int>>& rows) {
 
 BoardWorld::BoardWorld() : _world(WorldOptions{.assetRoots = {kGenerated, kSource}}) {
     RegisterOnce();
-    _application = std::make_unique<Application>(_world, ApplicationOptions{.headless = true, .silent = true});
+    _application =
+        std::make_unique<Application>(_world, ApplicationOptions{.headless = true, .silent = true});
     _input = std::make_unique<Input>(_world);
     _world.Provide(*_input);
-    // The data the gameplay screen stands on: the screens, the puzzle's assets and the board's, and the prefabs
-    // of the board and the puzzle.
-    // They load as one document, as the game loads its data: every asset exists before any is bound.
+    // The data the gameplay screen stands on: the screens, the puzzle's assets and the board's, and the
+    // prefabs of the board and the puzzle. They load as one document, as the game loads its data: every asset
+    // exists before any is bound.
     DataNode assets = DataNode::List();
     for (const char* folder : {"data/app", "data/puzzle", "data/board"}) {
         std::vector<std::filesystem::path> files;
@@ -82,7 +83,8 @@ BoardWorld::BoardWorld() : _world(WorldOptions{.assetRoots = {kGenerated, kSourc
             for (auto& item : document.Items()) {
                 // Of the game's systems only the screens' one: the board follows the screens.
                 const std::string& type = item.At("type").Text();
-                if (file.filename() != "systems.yaml" || type == "UISystem" || type == "QuorvelGameConfig_UI") {
+                if (file.filename() != "systems.yaml" || type == "UISystem" ||
+                    type == "QuorvelGameConfig_UI") {
                     assets.Items().push_back(std::move(item));
                 }
             }
@@ -91,14 +93,16 @@ BoardWorld::BoardWorld() : _world(WorldOptions{.assetRoots = {kGenerated, kSourc
     _world.Assets().LoadDocument(assets);
     for (const char* folder : {"board", "puzzle"}) {
         for (const auto& entry : std::filesystem::directory_iterator(kSource / "prefabs" / folder)) {
-            _world.Assets().AddPrefab(std::string(folder) + "/" + entry.path().stem().string(), ReadDataFile(entry.path()));
+            _world.Assets().AddPrefab(std::string(folder) + "/" + entry.path().stem().string(),
+                                      ReadDataFile(entry.path()));
         }
     }
     _world.Assets().LoadDocument(ReadDataText(R"y(
 - {type: IntVariable, name: ExtraBottlesOwned, default: 3}
-)y", "board_test_assets.yaml"));
-    _scene = &_world.LoadScene(ReadDataText("nodes:\n  - {name: Gameplay, prefab: board/gameplay}\n", "board.yaml"),
-                               "Main");
+)y",
+                                              "board_test_assets.yaml"));
+    _scene = &_world.LoadScene(
+        ReadDataText("nodes:\n  - {name: Gameplay, prefab: board/gameplay}\n", "board.yaml"), "Main");
     _world.Assets().Get<UIStateBase>("Gameplay").Activate();
     SetFlag("IsGameOn", true);
     Step();

@@ -2,15 +2,15 @@
 
 #include "board/animation/ball_highlighter.h"
 #include "board/animation/bottle_animator.h"
-#include "engine/render/particle_system.h"
-#include "framework/events/event_assets.h"
-#include "puzzle/bottle/bottle_events.h"
 #include "board/manager/bottle_manager.h"
 #include "board/views/ball.h"
 #include "board/views/balls_controller.h"
+#include "engine/render/particle_system.h"
 #include "engine/scene/node.h"
+#include "framework/events/event_assets.h"
 #include "puzzle/bottle/bottle.h"
 #include "puzzle/bottle/bottle_controller.h"
+#include "puzzle/bottle/bottle_events.h"
 #include "tests/board/board_fixture.h"
 
 namespace tj {
@@ -60,7 +60,8 @@ TEST(BoardWorldTest, ATapAnswersInTheNextFrame) {
     EXPECT_TRUE(board.Highlighter().IsLifted(board.Balls(0)));
     board.TapBottle(0);
     ASSERT_TRUE(board.Settle());
-    EXPECT_FLOAT_EQ(top.LocalPosition().y, board.Balls(0).SlotHeight(2)) << "a second tap on it drops the run";
+    EXPECT_FLOAT_EQ(top.LocalPosition().y, board.Balls(0).SlotHeight(2))
+        << "a second tap on it drops the run";
     EXPECT_EQ(board.Selected(), -1);
 }
 
@@ -68,9 +69,9 @@ TEST(BoardWorldTest, PoursOverlapAndACompletedBottleBurstsIntoConfetti) {
     testing::BoardWorld board;
     board.Start({{0, 1, 1, 1}, {0, 0, 1, 2}, {0, 0, 0, 0}, {0, 3, 3, 2}});
     int filled = 0;
-    board.Asset<BottleFilledEvent>("OnBottleFilled").Subscribe(board.Manager(), [&](BottleController* bottle) {
-        filled += bottle == &board.Bottle(0) ? 1 : 100;
-    });
+    board.Asset<BottleFilledEvent>("OnBottleFilled")
+        .Subscribe(board.Manager(),
+                   [&](BottleController* bottle) { filled += bottle == &board.Bottle(0) ? 1 : 100; });
     board.TapBottle(1);
     board.TapBottle(0);  // one ball completes bottle 0
     board.Step(2);
@@ -88,8 +89,9 @@ TEST(BoardWorldTest, PoursOverlapAndACompletedBottleBurstsIntoConfetti) {
     int mostConfetti = 0;
     for (int frame = 0; frame < 60; ++frame) {
         board.Step();
-        overlapped = overlapped || (board.Bottle(1).GetNode().GetComponent<BottleAnimator>()->PoursInFlight() > 0 &&
-                                    board.Bottle(3).GetNode().GetComponent<BottleAnimator>()->PoursInFlight() > 0);
+        overlapped =
+            overlapped || (board.Bottle(1).GetNode().GetComponent<BottleAnimator>()->PoursInFlight() > 0 &&
+                           board.Bottle(3).GetNode().GetComponent<BottleAnimator>()->PoursInFlight() > 0);
         mostConfetti = std::max(mostConfetti, confetti(0));
         EXPECT_EQ(confetti(3), 0);
     }

@@ -62,7 +62,8 @@ TEST(BoardLayoutTest, ATallScreenSpreadsTheRowOverTheWidthAndAWideOnePacksIt) {
 
     const BoardLayout packed = AutomaticLayout(5, BoardLayoutSettings{}, Flask());
     ASSERT_FALSE(packed.heightDecides);
-    EXPECT_NEAR(packed.positions[1].x - packed.positions[0].x, 1.1f, 1e-4f) << "bottle widths with gaps of sx";
+    EXPECT_NEAR(packed.positions[1].x - packed.positions[0].x, 1.1f, 1e-4f)
+        << "bottle widths with gaps of sx";
     EXPECT_NEAR(packed.positions[2].x, 0, 1e-4f);
 }
 
@@ -135,7 +136,8 @@ TEST(BoardLayoutTest, EveryBoardFromTwoToSixteenBottlesFitsTheScreen) {
                                       .WorldToScreen(board.Bottle(i).GetNode().TransformPoint(
                                           {0, balls.BallLiftPosition() + balls.BallScale() / 2}))
                                       .y;
-            EXPECT_LE(ballTop, freeTop) << count << " bottles: a lifted ball of bottle " << i << " meets the top bar";
+            EXPECT_LE(ballTop, freeTop)
+                << count << " bottles: a lifted ball of bottle " << i << " meets the top bar";
             EXPECT_GE(low.y, freeBottom) << count << " bottles: bottle " << i << " meets the bottom bar";
             highest = std::max(highest, ballTop);
             lowest = std::min(lowest, low.y);
@@ -149,7 +151,8 @@ TEST(BoardLayoutTest, EveryBoardFromTwoToSixteenBottlesFitsTheScreen) {
         const float usedWidth = (right - left) / 1080;
         const float usedHeight = (highest - lowest) / (freeTop - freeBottom);
         EXPECT_TRUE(usedWidth > 0.7f || usedHeight > 0.55f)
-            << count << " bottles use " << usedWidth << " of the width and " << usedHeight << " of the height";
+            << count << " bottles use " << usedWidth << " of the width and " << usedHeight
+            << " of the height";
     }
 }
 

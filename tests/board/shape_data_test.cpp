@@ -22,7 +22,8 @@ TEST(ShapeDataTest, AFillCurveOfSixKeysGivesFiveAmountsBackwardsAndFiveAnglesFor
 TEST(ShapeDataTest, TheArtsGeometryBecomesSlotsTopFirstAndALiftAboveTheMouth) {
     const auto shapes = ReadBottleShapes(ReadDataText(R"y(
 flask: {width: 180, height: 540, slots: [90, 200, 310, 420], mouth: 500, ballSize: 110}
-)y", "shapes.yaml"));
+)y",
+                                                      "shapes.yaml"));
     ASSERT_EQ(shapes.size(), 1u);
     BottleConfigurationData base;
     base.ballScales = {1, 0.9f};
@@ -35,8 +36,8 @@ flask: {width: 180, height: 540, slots: [90, 200, 310, 420], mouth: 500, ballSiz
     EXPECT_FLOAT_EQ(data.ballsPositions[0], (420.0f - 270) / 180);
     EXPECT_FLOAT_EQ(data.ballLiftPosition, (500.0f + 55 + 20 - 270) / 180);
     EXPECT_FLOAT_EQ(data.ballScales[1], 0.9f * 120 / 180) << "a ball set's factor times the picture's size";
-    EXPECT_THROW((void)ReadBottleShapes(ReadDataText("flask: {width: 1, height: 1, slots: [1], mouth: 1, ballSize: 1}",
-                                                     "bad.yaml")),
+    EXPECT_THROW((void)ReadBottleShapes(ReadDataText(
+                     "flask: {width: 1, height: 1, slots: [1], mouth: 1, ballSize: 1}", "bad.yaml")),
                  DataError);
 }
 

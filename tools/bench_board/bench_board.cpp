@@ -61,9 +61,10 @@ double BuildDrawList(tj::World& world) {
     }
     std::erase_if(renderables,
                   [](const tj::Renderable* r) { return !r->IsActiveAndEnabled() || r->DrawnByCanvas(); });
-    std::stable_sort(renderables.begin(), renderables.end(), [](const tj::Renderable* a, const tj::Renderable* b) {
-        return a->SortingOrder() < b->SortingOrder();
-    });
+    std::stable_sort(renderables.begin(), renderables.end(),
+                     [](const tj::Renderable* a, const tj::Renderable* b) {
+                         return a->SortingOrder() < b->SortingOrder();
+                     });
     tj::DrawContext context{list, tj::Camera::Main(world), 1};
     for (tj::Renderable* renderable : renderables) {
         renderable->Draw(context);
@@ -73,7 +74,9 @@ double BuildDrawList(tj::World& world) {
 
 void Report(const char* name, std::vector<double> values) {
     std::sort(values.begin(), values.end());
-    const auto at = [&](double q) { return values[static_cast<std::size_t>(q * static_cast<double>(values.size() - 1))]; };
+    const auto at = [&](double q) {
+        return values[static_cast<std::size_t>(q * static_cast<double>(values.size() - 1))];
+    };
     std::printf("%-22s median %7.0f us  p90 %7.0f us  p99 %7.0f us  max %7.0f us\n", name, at(0.5), at(0.9),
                 at(0.99), values.back());
 }

@@ -36,12 +36,13 @@ BoardScene::BoardScene() : _world(WorldOptions{.assetRoots = {kGenerated, kSourc
     RegisterShellTypes(types);
     RegisterPuzzleTypes(types);
     RegisterBoardTypes(types);
-    _application = std::make_unique<Application>(_world, ApplicationOptions{.headless = true, .silent = true});
+    _application =
+        std::make_unique<Application>(_world, ApplicationOptions{.headless = true, .silent = true});
     _input = std::make_unique<Input>(_world);
     _world.Provide(*_input);
-    // The data the gameplay screen stands on: the screens, the puzzle's assets and the board's, and the prefabs
-    // of the board and the puzzle.
-    // They load as one document, as the game loads its data: every asset exists before any is bound.
+    // The data the gameplay screen stands on: the screens, the puzzle's assets and the board's, and the
+    // prefabs of the board and the puzzle. They load as one document, as the game loads its data: every asset
+    // exists before any is bound.
     DataNode assets = DataNode::List();
     for (const char* folder : {"data/app", "data/puzzle", "data/board"}) {
         std::vector<std::filesystem::path> files;
@@ -56,7 +57,8 @@ BoardScene::BoardScene() : _world(WorldOptions{.assetRoots = {kGenerated, kSourc
             for (auto& item : document.Items()) {
                 // Of the game's systems only the screens' one: the board follows the screens.
                 const std::string& type = item.At("type").Text();
-                if (file.filename() != "systems.yaml" || type == "UISystem" || type == "QuorvelGameConfig_UI") {
+                if (file.filename() != "systems.yaml" || type == "UISystem" ||
+                    type == "QuorvelGameConfig_UI") {
                     assets.Items().push_back(std::move(item));
                 }
             }
@@ -65,11 +67,12 @@ BoardScene::BoardScene() : _world(WorldOptions{.assetRoots = {kGenerated, kSourc
     _world.Assets().LoadDocument(assets);
     for (const char* folder : {"board", "puzzle"}) {
         for (const auto& entry : std::filesystem::directory_iterator(kSource / "prefabs" / folder)) {
-            _world.Assets().AddPrefab(std::string(folder) + "/" + entry.path().stem().string(), ReadDataFile(entry.path()));
+            _world.Assets().AddPrefab(std::string(folder) + "/" + entry.path().stem().string(),
+                                      ReadDataFile(entry.path()));
         }
     }
-    _scene = &_world.LoadScene(ReadDataText("nodes:\n  - {name: Gameplay, prefab: board/gameplay}\n", "bench.yaml"),
-                               "Main");
+    _scene = &_world.LoadScene(
+        ReadDataText("nodes:\n  - {name: Gameplay, prefab: board/gameplay}\n", "bench.yaml"), "Main");
     _world.Assets().Get<UIStateBase>("Gameplay").Activate();
     _world.Assets().Get<BoolVariable>("IsGameOn").SetValue(true);
     Frame();
