@@ -1,6 +1,7 @@
 #include "app/register_all.h"
 
 #include "app/register_types.h"
+#include "board/register_types.h"
 #include "engine/register_types.h"
 #include "engine/scene/types.h"
 #include "framework/register_types.h"
@@ -19,6 +20,7 @@ void RegisterAllTypes() {
         RegisterServicesTypes(types);
         RegisterAppTypes(types);
         RegisterPuzzleTypes(types);
+        RegisterBoardTypes(types);
         return true;
     }();
     (void)registered;
