@@ -7,8 +7,15 @@
 #include "progression/chest/reward.h"
 #include "progression/chest/win_chest_handler.h"
 #include "progression/cosmetics/asset_management_system.h"
+#include "progression/cosmetics/background_changer.h"
+#include "progression/cosmetics/backgrounds_unlocking_manager.h"
 #include "progression/cosmetics/ball_set_unlocks.h"
+#include "progression/cosmetics/items_setter.h"
+#include "progression/cosmetics/themes_manager.h"
+#include "progression/cosmetics/unlock_events.h"
 #include "progression/cosmetics/unlock_records.h"
+#include "progression/cosmetics/ui_unlock_background.h"
+#include "progression/cosmetics/ui_unlock_bottle_model.h"
 #include "progression/cosmetics/unlocking_manager.h"
 #include "progression/economy/coin_events.h"
 #include "progression/economy/coins_animator.h"
@@ -17,6 +24,16 @@
 #include "progression/economy/resource.h"
 #include "progression/economy/rewards_giver.h"
 #include "progression/economy/systems_initialized_event.h"
+#include "progression/offers/ui_chest_behaviour.h"
+#include "progression/offers/ui_resource_reward.h"
+#include "progression/win/next_level_button_animator.h"
+#include "progression/win/progress_bar.h"
+#include "progression/win/reward_progress_animator.h"
+#include "progression/win/rewards_animator.h"
+#include "progression/win/sequential_fader.h"
+#include "progression/win/strip_animator.h"
+#include "progression/win/title_animator.h"
+#include "progression/win/win_screen_animator.h"
 
 namespace tj {
 
@@ -49,6 +66,26 @@ void RegisterProgressionTypes(Types& types) {
     types.Asset<BallUnlockingManager>("BallUnlockingManager");
     types.Asset<QuorvelGameConfig_AssetManagement>("QuorvelGameConfig_AssetManagement");
     types.Asset<AssetManagementSystem>("AssetManagementSystem");
+    types.Asset<BackgroundsUnlockingManager>("BackgroundsUnlockingManager");
+    types.Asset<ThemesManager>("ThemesManager");
+    types.Asset<ItemsSetter>("ItemsSetter");
+    types.Asset<BallModelSetActionEvent>("BallModelSetActionEvent");
+    types.Asset<PopupDisplayEvent>("PopupDisplayEvent");
+    types.Component<BackgroundChanger>("BackgroundChanger");
+    types.Component<UI_UnlockBottleModel>("UI_UnlockBottleModel");
+    types.Component<UI_UnlockBackground>("UI_UnlockBackground");
+
+    types.Component<UI_ChestBehaviour>("UI_ChestBehaviour");
+    types.Component<UI_ResourceReward>("UI_ResourceReward");
+
+    types.Component<WinScreenAnimator>("WinScreenAnimator");
+    types.Component<RewardProgressAnimator>("RewardProgressAnimator");
+    types.Component<RewardsAnimator>("RewardsAnimator");
+    types.Component<TitleAnimator>("TitleAnimator");
+    types.Component<StripAnimator>("StripAnimator");
+    types.Component<NextLevelButtonAnimator>("NextLevelButtonAnimator");
+    types.Component<ProgressBar>("ProgressBar");
+    types.Component<SequentialFader>("SequentialFader");
 }
 
 }  // namespace tj
