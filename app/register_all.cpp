@@ -1,7 +1,12 @@
 #include "app/register_all.h"
 
+#include "app/register_types.h"
 #include "engine/register_types.h"
 #include "engine/scene/types.h"
+#include "framework/register_types.h"
+#include "framework/shell/register_types.h"
+#include "services/register_types.h"
+#include "puzzle/register_types.h"
 
 namespace tj {
 
@@ -9,6 +14,11 @@ void RegisterAllTypes() {
     static const bool registered = [] {
         auto& types = Types::Global();
         RegisterEngineTypes(types);
+        RegisterFrameworkTypes(types);
+        RegisterShellTypes(types);
+        RegisterServicesTypes(types);
+        RegisterAppTypes(types);
+        RegisterPuzzleTypes(types);
         return true;
     }();
     (void)registered;

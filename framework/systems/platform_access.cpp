@@ -12,6 +12,7 @@ PlatformAccess PlatformAccess::From(PlatformServices& services) {
     access.remoteConfig = &services.RemoteConfig();
     access.http = &services.Http();
     access.device = &services.Device();
+    access.links = &services.Links();
     return access;
 }
 

@@ -6,6 +6,7 @@ namespace tj {
 
 class DeviceInfo;
 class HttpClient;
+class LinkLauncher;
 class PlatformServices;
 class PreferenceStore;
 class RemoteConfigService;
@@ -21,6 +22,7 @@ struct PlatformAccess {
     RemoteConfigService* remoteConfig = nullptr;
     HttpClient* http = nullptr;
     const DeviceInfo* device = nullptr;
+    LinkLauncher* links = nullptr;
     /// The developer backend's address (game states, presets); empty: none.
     std::string qaBackend;
 
