@@ -1,10 +1,12 @@
 #include "app/register_all.h"
 
 #include "app/register_types.h"
+#include "board/register_types.h"
 #include "engine/register_types.h"
 #include "engine/scene/types.h"
 #include "framework/register_types.h"
 #include "framework/shell/register_types.h"
+#include "progression/register_types.h"
 #include "services/register_types.h"
 #include "puzzle/register_types.h"
 
@@ -19,6 +21,8 @@ void RegisterAllTypes() {
         RegisterServicesTypes(types);
         RegisterAppTypes(types);
         RegisterPuzzleTypes(types);
+        RegisterBoardTypes(types);
+        RegisterProgressionTypes(types);
         return true;
     }();
     (void)registered;

@@ -24,10 +24,11 @@
 #include "progression/economy/resource.h"
 #include "progression/economy/rewards_giver.h"
 #include "progression/economy/systems_initialized_event.h"
+#include "progression/economy/ui_resource_text.h"
+#include "progression/win/localized_labels.h"
 #include "progression/offers/ui_chest_behaviour.h"
 #include "progression/offers/ui_resource_reward.h"
 #include "progression/win/next_level_button_animator.h"
-#include "progression/win/progress_bar.h"
 #include "progression/win/reward_progress_animator.h"
 #include "progression/win/rewards_animator.h"
 #include "progression/win/sequential_fader.h"
@@ -48,6 +49,8 @@ void RegisterProgressionTypes(Types& types) {
     types.Component<UI_ParticlesAudio>("UI_ParticlesAudio");
     types.Component<RewardsGiver>("RewardsGiver");
     types.Component<CoinsAnimator>("CoinsAnimator");
+    types.Component<UI_ResourceText>("UI_ResourceText");
+    types.Component<LocalizedLabels>("LocalizedLabels");
 
     types.Asset<ResourceRewardArrayEvent>("ResourceRewardArrayEvent");
     types.Asset<RewardBoolEvent>("RewardBoolEvent");
@@ -84,7 +87,6 @@ void RegisterProgressionTypes(Types& types) {
     types.Component<TitleAnimator>("TitleAnimator");
     types.Component<StripAnimator>("StripAnimator");
     types.Component<NextLevelButtonAnimator>("NextLevelButtonAnimator");
-    types.Component<ProgressBar>("ProgressBar");
     types.Component<SequentialFader>("SequentialFader");
 }
 

@@ -79,6 +79,9 @@ void BackgroundChanger::Fade(std::size_t slot, float alpha) {
 }
 
 void BackgroundChanger::ChangeBackground() {
+    if (!_backgroundsUnlockingManager || _backgroundsUnlockingManager->LoadedGameplayBackground() == nullptr) {
+        return;  // nothing loaded yet: an empty picture would show as a plain sheet
+    }
     SetOtherSet();
     for (auto& fade : _fades) {
         fade.Kill();

@@ -10,7 +10,7 @@
 #include "framework/remote/configurable.h"
 #include "progression/chest/win_chest_handler.h"
 #include "progression/economy/sound_play.h"
-#include "progression/win/progress_bar.h"
+#include "framework/ui/progress_bar.h"
 #include "progression/win/ui_tweens.h"
 
 namespace tj {
@@ -98,7 +98,7 @@ std::optional<Sequence> RewardProgressAnimator::CreateRewardProgressSequence(Com
                                          return;  // a replay earns nothing: the bar stays as it is
                                      }
                                      if (_rewardProgressBar) {
-                                         _rewardProgressBar->SetFillAmount(x / needed);
+                                         _rewardProgressBar->SetFillAmountInstant(x / needed);
                                      }
                                      if (static_cast<int>(x) != _lastShownProgress) {
                                          ShowProgress(static_cast<int>(x));

@@ -14,7 +14,7 @@
 #include "progression/cosmetics/ball_set_unlocks.h"
 #include "progression/cosmetics/unlock_events.h"
 #include "progression/economy/sound_play.h"
-#include "progression/win/progress_bar.h"
+#include "framework/ui/progress_bar.h"
 #include "progression/win/reward_progress_animator.h"
 #include "progression/win/ui_tweens.h"
 
@@ -154,7 +154,9 @@ void RewardsAnimator::ShowPreview(Kind kind) {
     }
     for (std::size_t i = 0; i < views.previews.size(); ++i) {
         if (auto* image = views.previews[i].Get()) {
-            image->SetSprite(i < pictures.size() ? pictures[i] : nullptr);
+            const Sprite* picture = i < pictures.size() ? pictures[i] : nullptr;
+            image->SetSprite(picture);
+            image->SetEnabled(picture != nullptr);
         }
     }
 }
@@ -227,7 +229,7 @@ Sequence RewardsAnimator::CreateAnimation(Kind kind, Completion task) {
                                              return;
                                          }
                                          if (auto* progress = ViewsOf(kind).bar.Get()) {
-                                             progress->SetFillAmount(x / static_cast<float>(required));
+                                             progress->SetFillAmountInstant(x / static_cast<float>(required));
                                          }
                                          if (static_cast<int>(x) != _bars[Index(kind)].lastShownProgress) {
                                              showProgress(static_cast<int>(x));

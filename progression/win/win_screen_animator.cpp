@@ -4,7 +4,9 @@
 
 #include "engine/render/particle_system.h"
 #include "engine/scene/world.h"
+#include "engine/ui/label.h"
 #include "framework/events/event_assets.h"
+#include "framework/localization/localization_system.h"
 #include "framework/remote/configurable.h"
 #include "framework/ui/pause_handler.h"
 #include "framework/ui/ui_state.h"
@@ -39,6 +41,8 @@ void WinScreenAnimator::Describe(Fields& fields) {
     fields("isPlayingWinScreen", _isPlayingWinScreen);
     fields("showRewardsInWinScreen", _showRewardsInWinScreen);
     fields("playingLevel", _playingLevel);
+    fields("levelText", _levelText);
+    fields("localizationSystem", _localizationSystem);
     fields("confettiAudio", _confettiAudio);
     fields("fireworksAudio", _fireworksAudio);
     fields("onHideBottles", _onHideBottles);
@@ -95,6 +99,13 @@ bool WinScreenAnimator::ShowRewards() const { return _showRewardsInWinScreen && 
 
 void WinScreenAnimator::ShowLevelCompleted() {
     OnWinScreenAnimationStarted.Emit();
+    if (_levelText && _playingLevel) {
+        // Read at the level's end, before the level counter moves on to the next one.
+        const int level = _playingLevel->Value();
+        _levelText->SetText(_localizationSystem
+                                ? _localizationSystem->Localize("level_complete", TextCase::AsIs, {level})
+                                : std::to_string(level));
+    }
     _finished = false;
     _running = true;
     _opening.Stop();

@@ -14,6 +14,8 @@ class BoolVariable;
 class BoolVariable_Configurable;
 class FloatVariable;
 class IntVariable;
+class Label;
+class LocalizationSystem;
 class NextLevelButtonAnimator;
 class ParticleSystem;
 class PauseHandler;
@@ -37,7 +39,7 @@ class WinScreenAds;
 /// Data: `animationDelay`, `stripDisappearDuration`, `stripWaitTime`, the five animators
 /// (`rewardProgressAnimator`, `stripAnimator`, `nextLevelButtonAnimator`, `titleAnimator`,
 /// `rewardsAnimator`), `sequentialFader`, `canPause`, `isPlayingWinScreen`, `showRewardsInWinScreen`,
-/// `playingLevel`, `confettiAudio`, `fireworksAudio`, `onHideBottles`, `onPlayWinAnimation`,
+/// `playingLevel`, `levelText` ("Level N complete"), `localizationSystem`, `confettiAudio`, `fireworksAudio`, `onHideBottles`, `onPlayWinAnimation`,
 /// `onWinScreenAnimationEnded`, `onChestCollected`, `onLevelEnded`, `onLevelStarted`, `winScreen`,
 /// `pauseHandler`, `confetti`, `winChestHandler`, `ads`. Calls: `SetBottlePopupClosed`,
 /// `SetBackgroundPopupClosed`, `SetStarterPackPopupClosed`.
@@ -85,6 +87,8 @@ private:
     Ref<BoolVariable> _isPlayingWinScreen;
     Ref<BoolVariable_Configurable> _showRewardsInWinScreen;
     Ref<IntVariable> _playingLevel;
+    Ref<Label> _levelText;
+    Ref<LocalizationSystem> _localizationSystem;
     SoundRef _confettiAudio;
     SoundRef _fireworksAudio;
     Ref<SimpleEvent> _onHideBottles;
