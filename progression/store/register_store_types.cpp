@@ -1,0 +1,18 @@
+#include "progression/store/register_store_types.h"
+
+#include "engine/scene/types.h"
+#include "progression/store/iap_system.h"
+#include "progression/store/local/local_store.h"
+#include "progression/store/purchase_records.h"
+
+namespace tj {
+
+void RegisterStoreTypes(Types& types) {
+    types.Asset<IAPSystem>("IAPSystem");
+    types.Asset<IAPSystem_Pack>("IAPSystem_Pack");
+    types.Asset<PurchasesDataVariable>("PurchasesDataVariable");
+    types.Asset<UndeliveredPurchasesVariable>("UndeliveredPurchasesVariable");
+    types.Asset<PurchaseSheetEvent>("PurchaseSheetEvent");
+}
+
+}  // namespace tj
