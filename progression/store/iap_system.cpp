@@ -27,7 +27,7 @@ void PackReward::Describe(Fields& fields) {
 
 void IAPSystem_Pack::Describe(Fields& fields) {
     fields("iapSystem", _iapSystem);
-    fields.Enum("type", _type,
+    fields.Enum("productType", _type,
                 {{"consumable", StoreProductType::Consumable},
                  {"nonConsumable", StoreProductType::NonConsumable},
                  {"subscription", StoreProductType::Subscription}});

@@ -33,7 +33,7 @@ struct PackReward {
 /// A product the game sells: its store code, kind, reference prices (for revenue, not for display), the name
 /// key shown in the shop, its rewards and whether it removes the ads.
 ///
-/// Data: `iapSystem`, `type` (0 consumable, 1 non-consumable, 2 subscription), `priceEUR`, `priceUSD`,
+/// Data: `iapSystem`, `productType` (consumable, 1 non-consumable, 2 subscription), `priceEUR`, `priceUSD`,
 /// `code`, `locale`, `rewards` (`{resource, amount}`), `noAds`.
 class IAPSystem_Pack : public Asset {
 public:

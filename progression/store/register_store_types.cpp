@@ -4,6 +4,7 @@
 #include "progression/store/iap_system.h"
 #include "progression/store/local/local_store.h"
 #include "progression/store/purchase_records.h"
+#include "progression/store/test_purchase_sheet.h"
 
 namespace tj {
 
@@ -13,6 +14,7 @@ void RegisterStoreTypes(Types& types) {
     types.Asset<PurchasesDataVariable>("PurchasesDataVariable");
     types.Asset<UndeliveredPurchasesVariable>("UndeliveredPurchasesVariable");
     types.Asset<PurchaseSheetEvent>("PurchaseSheetEvent");
+    types.Component<UI_TestPurchaseSheet>("UI_TestPurchaseSheet");
 }
 
 }  // namespace tj

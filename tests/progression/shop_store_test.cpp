@@ -3,6 +3,8 @@
 #include <optional>
 
 #include "framework/shell/back/generic_popup.h"
+#include "framework/shell/register_types.h"
+#include "framework/storage/quorvel_game_data.h"
 #include "framework/storage/storage_system.h"
 #include "framework/systems/platform_access.h"
 #include "platform/storage/preference_store.h"
@@ -31,7 +33,7 @@ constexpr const char* kStore = R"y(
 - {type: PurchaseSheetEvent, name: PurchaseSheet}
 - {type: IAPSystem_Pack, name: CoinsPack, iapSystem: IAPSystem, code: coins_500, priceUSD: 1.99,
    rewards: [{resource: Coins, amount: 500}, {resource: Hints, amount: 3}]}
-- {type: IAPSystem_Pack, name: NoAdsPack, iapSystem: IAPSystem, code: no_ads, type: nonConsumable, priceUSD: 3.99,
+- {type: IAPSystem_Pack, name: NoAdsPack, iapSystem: IAPSystem, code: no_ads, productType: nonConsumable, priceUSD: 3.99,
    noAds: true}
 - type: IAPSystem
   name: IAPSystem
@@ -61,6 +63,11 @@ public:
     explicit Launch(const std::filesystem::path& folder)
         : saves(PreferenceStore::Open(folder / "save.db", PreferenceStore::Kind::Obfuscated, "key")),
           plain(PreferenceStore::Open(folder / "prefs.db", PreferenceStore::Kind::Plain)) {
+        static const bool registered = [] {
+            RegisterShellTypes(Types::Global());
+            return true;
+        }();
+        (void)registered;
         access.saveStore = &saves;
         access.plainStore = &plain;
         world.Provide<PlatformAccess>(access);
