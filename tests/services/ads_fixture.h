@@ -116,6 +116,9 @@ struct AdsTestConfig {
 /// and the no-ads flag.
 class AdsTest : public ServicesTest {
 protected:
+    // The world goes first: its ads system still talks to the service while it shuts down.
+    ~AdsTest() override { world.reset(); }
+
     static constexpr const char* kUnits =
         R"({"banner_units":[{"android_id":"banner-a"},{"android_id":"banner-b"}],)"
         R"("interstitial_units":[{"android_id":"inter-a"},{"android_id":"inter-high","is_high_cpm":true},)"
