@@ -37,8 +37,9 @@ constexpr int kGoOnSteps = 1200;
 constexpr int kMaxReplans = 20;
 /// The balances a player holds.
 constexpr const char* kBalances[] = {"Coins", "Hints", "Undos", "Restarts", "ExtraBottles", "Inversions"};
-/// The buttons that lead on from a win or a popup, in the order a player would pick them.
-const std::vector<std::string> kWaysOn = {"Collect", "Close", "Next", "Play"};
+/// The buttons that lead on from a win or a popup, in the order a player would pick them. An unlock
+/// popup offers only its `Apply` ("Use it") to a tap.
+const std::vector<std::string> kWaysOn = {"Collect", "Close", "Apply", "Next", "Play"};
 
 int LevelsToPlay() {
     const char* text = std::getenv("TJ_JOURNEY_LEVELS");
