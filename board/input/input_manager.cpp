@@ -14,14 +14,15 @@ void InputManager::Describe(Fields& fields) {
 }
 
 void InputManager::OnEnable() {
-    if (auto* input = GetWorld().Find<Input>()) {
+    _input.Reset(GetWorld().Find<Input>());
+    if (auto* input = _input.Get()) {
         _pointerSubscription =
             input->OnWorldPointerDown.Connect(*this, [this](glm::vec2 point, BoxCollider*) { CheckInput(point); });
     }
 }
 
 void InputManager::OnDisable() {
-    if (auto* input = GetWorld().Find<Input>()) {
+    if (auto* input = _input.Get()) {
         input->OnWorldPointerDown.Disconnect(_pointerSubscription);
     }
 }
