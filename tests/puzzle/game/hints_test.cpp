@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/canvas_group.h"
 #include "framework/events/event_assets.h"
 #include "framework/variables/variable_kinds.h"
 #include "puzzle/bottle/bottle_controller.h"
@@ -182,20 +183,32 @@ TEST_F(Aids, AutoCompletionPullsMatchingTopsIntoABottleWithRoom) {
 TEST_F(Aids, ADeadEndShowsTheStuckPanelAndAnUndoClearsIt) {
     Play(47, kOneMoveFromStuck);
     auto& stuck = *game->GetWorld().FindFirst<LevelStuckHelper>();
+    auto& panel = *game->GetWorld().FindFirst<CanvasGroup>();
     EXPECT_FALSE(stuck.IsShown());
+    EXPECT_FALSE(panel.GetNode().ActiveSelf());
     int gotStuck = 0;
     Trackable listener;
     game->Asset<SimpleEvent>("OnGettingStuck").Subscribe(listener, [&] { ++gotStuck; });
     PourAndSettle(2, 3);
     EXPECT_TRUE(stuck.IsShown());
     EXPECT_TRUE(game->Asset<BoolVariable>("IsStuck").Value());
-    EXPECT_EQ(gotStuck, 1);
+    EXPECT_TRUE(panel.GetNode().ActiveSelf());
+    for (int frame = 0; frame < 4; ++frame) {
+        game->Step();
+    }
+    EXPECT_FLOAT_EQ(panel.Alpha(), 1);
+    EXPECT_EQ(gotStuck, 1);  // once the panel is in
     game->Hints().ShowHint();
     EXPECT_FALSE(game->Hints().IsShowingHint());
     EXPECT_EQ(game->Int("Hints").Value(), 3);
     game->Undo().UndoLastCommand();
     EXPECT_FALSE(stuck.IsShown());
     EXPECT_FALSE(game->Asset<BoolVariable>("IsStuck").Value());
+    for (int frame = 0; frame < 4; ++frame) {
+        game->Step();
+    }
+    EXPECT_FLOAT_EQ(panel.Alpha(), 0);
+    EXPECT_FALSE(panel.GetNode().ActiveSelf());
 }
 
 // The systems were up long before the gameplay screen was built: the stuck check still hears that, and hears
@@ -214,7 +227,9 @@ TEST(StuckAfterTheSystemsAreUp, TheCheckHearsThePastNotification) {
     Trackable listener;
     game.Asset<SimpleEvent>("OnGettingStuck").Subscribe(listener, [&] { ++gotStuck; });
     game.Board().PourAndLand(2, 3);
-    game.Step();
+    for (int frame = 0; frame < 4; ++frame) {
+        game.Step();
+    }
     EXPECT_EQ(gotStuck, 1);
 }
 
