@@ -38,6 +38,7 @@ constexpr int kBottles = 16;
 // What the other folders and the platform would bring: the storage system with the one save file of the
 // level, the balances of the power-ups, and the flags and events the board's data defines.
 constexpr const char* kTestData = R"y(
+- {type: UIState, name: Gameplay}
 - {type: BoolVariable, name: IsGameOn}
 - {type: BoolVariable, name: IsTransferring}
 - {type: IntVariable, name: TransferringBottles}
