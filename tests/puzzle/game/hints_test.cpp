@@ -8,6 +8,7 @@
 #include "puzzle/hints/level_solver.h"
 #include "puzzle/hints/level_stuck_helper.h"
 #include "puzzle/hints/moves_maker.h"
+#include "puzzle/level/game_state_variable.h"
 #include "puzzle/level/level_events.h"
 #include "puzzle/level/level_manager.h"
 #include "puzzle/level/levels_configurable.h"
@@ -77,6 +78,38 @@ TEST_F(Aids, AHintShowsTheNextMoveOfAWinningLineAndCostsOneHint) {
         EXPECT_TRUE(game->Solver().IsPerfectCopyPosition() || game->Int("PlayingLevel").Value() != 6);
     }
     EXPECT_EQ(game->Int("PlayingLevel").Value(), 7);
+}
+
+// Following hints alone wins with hidden colours, in the one-ball mode and with an extra bottle too.
+TEST_F(Aids, FollowingHintsAloneWinsInEveryMode) {
+    struct Case {
+        const char* name;
+        int level;
+        bool oneBall;
+        bool extraBottle;
+    };
+    const Case cases[] = {
+        {"hidden colours", 15, false, false}, {"one ball", 8, true, false}, {"extra bottle", 9, false, true}};
+    for (const auto& test : cases) {
+        game->SetBool("MoveBallsOneByOneConfigurable", test.oneBall);
+        game->CurrentRecord().Edit().WasSaved = false;
+        Play(test.level);
+        if (test.extraBottle) {
+            game->Board().GiveExtraBottle();
+            WaitForTheSolver();
+        }
+        for (int moves = 0; moves < 200 && game->Int("PlayingLevel").Value() == test.level; ++moves) {
+            game->Int("Hints").SetValue(5);
+            game->Hints().ShowHint();
+            WaitForTheSolver();
+            game->Step(0.5);
+            const auto move = game->Hints().NextMove();
+            ASSERT_TRUE(move) << test.name;
+            game->Board().PourAndLand(move->Bottle1, move->Bottle2);
+            WaitForTheSolver();
+        }
+        EXPECT_EQ(game->Int("PlayingLevel").Value(), test.level + 1) << test.name;
+    }
 }
 
 TEST_F(Aids, WithNoHintLeftThePressOffersMore) {
@@ -209,6 +242,11 @@ TEST_F(Aids, ADeadEndShowsTheStuckPanelAndAnUndoClearsIt) {
     }
     EXPECT_FLOAT_EQ(panel.Alpha(), 0);
     EXPECT_FALSE(panel.GetNode().ActiveSelf());
+
+    PourAndSettle(2, 3);
+    ASSERT_TRUE(stuck.IsShown());
+    game->Board().GiveExtraBottle();
+    EXPECT_FALSE(stuck.IsShown());
 }
 
 // The systems were up long before the gameplay screen was built: the stuck check still hears that, and hears
