@@ -36,28 +36,10 @@ namespace {
 constexpr int kBottles = 16;
 
 // What the other folders and the platform would bring: the storage system with the one save file of the
-// level, the balances of the power-ups, and the flags and events the board's data defines.
+// level, the balances of the power-ups, the gameplay screen and the inversion event the board raises.
 constexpr const char* kTestData = R"y(
 - {type: UIState, name: Gameplay}
-- {type: BoolVariable, name: IsGameOn}
-- {type: BoolVariable, name: IsTransferring}
-- {type: IntVariable, name: TransferringBottles}
-- {type: BoolVariable, name: IsDisplayingCustomPosition}
-- {type: SimpleEvent, name: OnTransferStarted}
-- {type: SimpleEvent, name: OnTransferCompleted}
-- {type: BottleSelectedEvent, name: OnBottleHighlight}
-- {type: BottleSelectedEvent, name: OnBottleTransferCompleted}
-- {type: BottleSelectedEvent, name: OnBottleTargetCompleted}
-- {type: BottleSelectedEvent, name: OnBottleSelected}
-- {type: UnHighlightBallsControllerEvent, name: OnUnhighlightBalls}
-- {type: BottleFilledEvent, name: OnBottleFilled}
-- {type: BottleClickEvent, name: OnBottleClick}
-- {type: BottleClickEvent, name: OnUnhighlightBottleInstant}
-- {type: BottleModifiedEvent, name: OnBottleModified}
-- {type: SimpleEvent, name: OnAllBottlesFilled}
 - {type: SimpleEvent, name: OnColorsInverted}
-- {type: SimpleEvent, name: OnInversionUndo}
-- {type: IntIntEvent, name: OnMakingMove}
 - {type: StorageSystem, name: StorageSystem}
 - {type: QuorvelGameConfig_Storage, name: GameConfig_Storage, gameData: [LevelProgressData, Wallet]}
 - {type: IntVariable, name: Hints, default: 3}
