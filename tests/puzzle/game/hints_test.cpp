@@ -112,6 +112,26 @@ TEST_F(Aids, FollowingHintsAloneWinsInEveryMode) {
     }
 }
 
+// The idle suggestion and the inversion tutorial solve on the main thread without touching the hint's
+// solution (issue 6, fault 7).
+TEST_F(Aids, TheMainThreadAnswersLeaveTheHintsSolutionAlone) {
+    Play(6);
+    const auto solution = game->Solver().Solution();
+    ASSERT_FALSE(solution.empty());
+    const auto suggested = game->Solver().SolveExtendedHint(-1);
+    ASSERT_TRUE(suggested);
+    EXPECT_EQ(suggested->Bottle1, solution.front().Bottle1);
+    bool timeReached = true;
+    solver::Grid lost;
+    for (const auto& row : kUnsolvable) {
+        lost.push_back({row[3], row[2], row[1], row[0]});
+    }
+    EXPECT_FALSE(game->Solver().IsSolvableGrid(lost, 60, timeReached));
+    EXPECT_FALSE(timeReached);
+    EXPECT_EQ(game->Solver().Solution().size(), solution.size());
+    EXPECT_TRUE(game->Solver().IsPerfectCopyPosition());
+}
+
 TEST_F(Aids, WithNoHintLeftThePressOffersMore) {
     Play(6);
     game->Int("Hints").SetValue(0);
