@@ -6,6 +6,7 @@
 #include "engine/scene/types.h"
 #include "framework/register_types.h"
 #include "framework/shell/register_types.h"
+#include "progression/register_types.h"
 #include "puzzle/register_types.h"
 #include "services/register_types.h"
 
@@ -19,6 +20,7 @@ void RegisterAllTypes() {
         RegisterShellTypes(types);
         RegisterPuzzleTypes(types);
         RegisterBoardTypes(types);
+        RegisterProgressionTypes(types);
         RegisterServicesTypes(types);
         RegisterAppTypes(types);
         return true;
