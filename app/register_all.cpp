@@ -6,8 +6,8 @@
 #include "engine/scene/types.h"
 #include "framework/register_types.h"
 #include "framework/shell/register_types.h"
-#include "services/register_types.h"
 #include "puzzle/register_types.h"
+#include "services/register_types.h"
 
 namespace tj {
 

@@ -6,6 +6,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect.h"
+#include "framework/shell/ui_system_field.h"
 #include "framework/ui/ui_state.h"
 #include "framework/ui/ui_system.h"
 
@@ -20,7 +21,7 @@ void ButtonsAnimator::ButtonData::Describe(Fields& fields) {
 }
 
 void ButtonsAnimator::Describe(Fields& fields) {
-    fields("uiSystem", _uiSystem);
+    UISystemField(fields, _uiSystem);
     fields("increaseDelta", _increaseDelta);
     fields("normalDelta", _normalDelta);
     fields("fadeDuration", _fadeDuration);
@@ -59,7 +60,8 @@ void ButtonsAnimator::Awake() {
 
 void ButtonsAnimator::OnEnable() {
     if (_uiSystem) {
-        _uiSystem->onStateChanged.Connect(*this, [this](UIStateBase* state, bool popup) { ToggleStates(state, popup); });
+        _uiSystem->onStateChanged.Connect(
+            *this, [this](UIStateBase* state, bool popup) { ToggleStates(state, popup); });
         if (_uiSystem->CurrentState() != nullptr) {
             ToggleStates(_uiSystem->CurrentState(), _uiSystem->CurrentState()->IsPopup());
         }
