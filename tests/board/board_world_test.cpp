@@ -32,7 +32,9 @@ TEST(BoardWorldTest, TwoTapsThroughTheRealInputPourTheTopRunAndItLands) {
     board.TapBottle(1);
     EXPECT_EQ(board.Selected(), -1) << "the second tap starts the pour and clears the selection";
     EXPECT_TRUE(board.Manager().IsTransferring());
+    EXPECT_TRUE(board.GetWorld().IsBusy()) << "scripts that wait for the game to settle wait for the pour";
     ASSERT_TRUE(board.Settle());
+    EXPECT_FALSE(board.GetWorld().IsBusy());
     EXPECT_EQ(board.Codes(0), (std::vector<int>{2}));
     EXPECT_EQ(board.Codes(1), (std::vector<int>{1, 1, 1}));
     EXPECT_EQ(board.Balls(1).BallsAmount(), 3);
