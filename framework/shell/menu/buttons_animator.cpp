@@ -6,8 +6,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect.h"
-#include "framework/ui/ui_state.h"
 #include "framework/shell/ui_system_field.h"
+#include "framework/ui/ui_state.h"
 #include "framework/ui/ui_system.h"
 
 namespace tj {
@@ -60,7 +60,8 @@ void ButtonsAnimator::Awake() {
 
 void ButtonsAnimator::OnEnable() {
     if (_uiSystem) {
-        _uiSystem->onStateChanged.Connect(*this, [this](UIStateBase* state, bool popup) { ToggleStates(state, popup); });
+        _uiSystem->onStateChanged.Connect(
+            *this, [this](UIStateBase* state, bool popup) { ToggleStates(state, popup); });
         if (_uiSystem->CurrentState() != nullptr) {
             ToggleStates(_uiSystem->CurrentState(), _uiSystem->CurrentState()->IsPopup());
         }

@@ -60,8 +60,9 @@ void CloudTimeSystem::Initialize() {
     } else if (auto* bus = Facade::Instance(GetWorld())) {
         // Without an event asset, the application's own pause notice on the bus.
         bus->RemoveSubscribers(ApplicationSubsystemEvents::OnApplicationPause, *this);
-        bus->AddSubscriber<bool>(ApplicationSubsystemEvents::OnApplicationPause,
-                                 [this](const bool& pause) { OnPause(pause); }, *this);
+        bus->AddSubscriber<bool>(
+            ApplicationSubsystemEvents::OnApplicationPause, [this](const bool& pause) { OnPause(pause); },
+            *this);
     }
     MarkInitialized(SystemInitializationStatus::Ok);
     GetSyncedTime(nullptr);

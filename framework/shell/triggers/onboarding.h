@@ -56,7 +56,8 @@ class GenericOnboardingEvent final : public Event_T2<std::string, Ref<Onboarding
 /// Looks, when the game starts, for the first onboarding record that asks for its tutorial, whose level the
 /// player has reached and that was never shown, and hands it to the onboarding screen; at most one per
 /// start. It is marked shown when it is picked, so a record shows once. The player's level may be named
-/// (`levelVariableName`) when another part of the game owns it; until it exists, the player counts as on level 1.
+/// (`levelVariableName`) when another part of the game owns it; until it exists, the player counts as on
+/// level 1.
 ///
 /// Data: `onGameStart`, `levelVariable` or `levelVariableName`, `onboarding` (each `{variable, displayed}`),
 /// `useDelay`.
