@@ -1,10 +1,13 @@
 #include "app/register_all.h"
 
 #include "app/register_types.h"
+#include "board/register_types.h"
 #include "engine/register_types.h"
 #include "engine/scene/types.h"
 #include "framework/register_types.h"
 #include "framework/shell/register_types.h"
+#include "progression/register_types.h"
+#include "puzzle/register_types.h"
 #include "services/register_types.h"
 
 namespace tj {
@@ -17,6 +20,9 @@ void RegisterAllTypes() {
         RegisterShellTypes(types);
         RegisterServicesTypes(types);
         RegisterAppTypes(types);
+        RegisterPuzzleTypes(types);
+        RegisterBoardTypes(types);
+        RegisterProgressionTypes(types);
         return true;
     }();
     (void)registered;
