@@ -62,6 +62,32 @@ public:
     std::vector<std::string> completed;
 };
 
+/// What the shell stands on in the game: the shared screen states, the framework's systems and the events of
+/// the start-up.
+inline constexpr const char* kGameFrame = R"y(
+- {type: UIState, name: Home}
+- {type: UIState, name: Gameplay}
+- {type: UIStatePopup, name: EmptyPopup}
+- {type: QuorvelGameConfig_UI, name: GameConfig_UI}
+- {type: UISystem, name: UISystem, emptyPopup: EmptyPopup}
+- {type: QuorvelGameConfig_Storage, name: GameConfig_Storage, gameData: [SettingsData]}
+- {type: StorageSystem, name: StorageSystem}
+- type: QuorvelGameConfig_LocalizationV2
+  name: GameConfig_Localization_V2
+  supportedLanguages:
+    - {language: English, countryCodes: [en]}
+    - {language: German, countryCodes: [de]}
+    - {language: French, countryCodes: [fr]}
+    - {language: Spanish, countryCodes: [es]}
+    - {language: Portuguese, countryCodes: [pt]}
+    - {language: Arabic, countryCodes: [ar]}
+- {type: LocalizationSystem, name: LocalizationSystem}
+- {type: LanguageVariable, name: CurrentLanguage}
+- {type: Condition_IsFirstGame, name: FirstGame}
+- {type: SimpleEvent, name: OnGameStarted}
+- {type: BoolEvent, name: OnFetch}
+)y";
+
 /// The shell's screens as the game ships them: its data and prefabs, the framework's screen states and
 /// systems, in a world with an input module, on the test's clock, with a save store in a temporary folder.
 /// `Open` brings the systems up and shows the home screen; taps go through the real input path.
@@ -99,11 +125,11 @@ protected:
         world->Provide<Input>(*input);
         auto& bus = Bus();
         tutorials = &static_cast<TutorialProbe&>(bus.AddSystem(std::make_unique<TutorialProbe>()));
-        // One document, so that the files may name each other's assets as the game's loading allows.
-        DataNode assets = DataNode::List();
-        for (const char* file : {"data/app/screens.yaml", "data/app/systems.yaml", "data/app/startup.yaml",
-                                 "data/shell/screens.yaml", "data/shell/audio.yaml",
-                                 "data/shell/systems.yaml", "data/shell/onboarding.yaml"}) {
+        // One document, so that the files may name each other's assets as the game's loading allows. The
+        // framework's systems and shared states are configured here as the game configures them.
+        DataNode assets = ReadDataText(kGameFrame, "game.yaml");
+        for (const char* file : {"data/shell/screens.yaml", "data/shell/audio.yaml", "data/shell/systems.yaml",
+                                 "data/shell/onboarding.yaml"}) {
             DataNode document = ReadDataFile(SourceAssets() / file);
             for (auto& item : document.Items()) {
                 assets.Push(std::move(item));
