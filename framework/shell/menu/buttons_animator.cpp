@@ -1,5 +1,7 @@
 #include "framework/shell/menu/buttons_animator.h"
 
+#include <algorithm>
+
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
@@ -30,6 +32,11 @@ void ButtonsAnimator::Describe(Fields& fields) {
 }
 
 void ButtonsAnimator::Awake() {
+    // A script waiting for the game to settle waits for the tabs to finish growing.
+    GetWorld().AddBusyProbe(*this, [this] {
+        return std::any_of(_buttonsData.begin(), _buttonsData.end(),
+                           [](const ButtonData& data) { return data.selectSequence.IsPlaying(); });
+    });
     for (auto& data : _buttonsData) {
         data.state.Reset(GetWorld().Assets().Find<UIStateBase>(data.activeState));
         if (!data.rect) {

@@ -40,6 +40,11 @@ void UI_StateObjectToggler::OnEnable() {
     }
 }
 
+void UI_StateObjectToggler::Awake() {
+    // A script waiting for the game to settle waits for the cascade too.
+    GetWorld().AddBusyProbe(*this, [this] { return _sequence.IsPlaying() || _delayed.IsRunning(); });
+}
+
 void UI_StateObjectToggler::Start() {
     if (auto hide = _secventialFader->CreateAnimationOutInstant(false)) {
         hide->Complete();

@@ -38,6 +38,14 @@ void UI_TopButtonsToggler::Describe(Fields& fields) {
 }
 
 void UI_TopButtonsToggler::Awake() {
+    // A script waiting for the game to settle waits for these fades too.
+    GetWorld().AddBusyProbe(*this, [this] {
+        const auto running = [](const std::vector<Tween>& tweens) {
+            return std::any_of(tweens.begin(), tweens.end(),
+                               [](const Tween& tween) { return tween.IsPlaying(); });
+        };
+        return running(_buttonFaders) || running(_buttonSwappers);
+    });
     for (auto& element : _fadingElements) {
         if (element.targetElement) {
             element.targetElement->SetAlpha(0);

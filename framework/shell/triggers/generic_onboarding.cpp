@@ -32,6 +32,12 @@ void UIBehaviour_GenericOnboarding::Describe(Fields& fields) {
     fields.Required("button", _button);
 }
 
+void UIBehaviour_GenericOnboarding::Awake() {
+    UIBehaviour::Awake();
+    // A script waiting for the game to settle waits for the overlay to come up.
+    GetWorld().AddBusyProbe(*this, [this] { return _pendingStart.IsRunning(); });
+}
+
 void UIBehaviour_GenericOnboarding::OnEnable() {
     UIBehaviour::OnEnable();
     if (_onboardingChecker) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <glm/vec2.hpp>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
@@ -48,6 +49,18 @@ public:
     bool skipPopupClear = false;
     std::string tutorialName;
     Ref<OnboardingVariable> variable;
+};
+
+/// A target whose action is given by code (the first ad's onboarding): it runs that instead of pressing a
+/// button, and does nothing until one is given.
+class UI_FirstAdOnboardingTarget final : public OnboardingTarget {
+public:
+    void Action() override {
+        if (onAction) {
+            onAction();
+        }
+    }
+    std::function<void()> onAction;
 };
 
 /// Starts an onboarding directly: a text key and the target to point at.
