@@ -3,6 +3,7 @@
 #include "engine/register_types.h"
 #include "engine/scene/types.h"
 #include "framework/register_types.h"
+#include "services/register_types.h"
 
 namespace tj {
 
@@ -11,6 +12,7 @@ void RegisterAllTypes() {
         auto& types = Types::Global();
         RegisterEngineTypes(types);
         RegisterFrameworkTypes(types);
+        RegisterServicesTypes(types);
         return true;
     }();
     (void)registered;

@@ -1,12 +1,17 @@
 #include "services/register_types.h"
 
 #include "engine/scene/types.h"
+#include "services/ads/ad_break_system.h"
 #include "services/ads/ad_revenue_data.h"
 #include "services/ads/ads_system.h"
 #include "services/ads/ads_variables.h"
 #include "services/ads/bool_variable_condition.h"
 #include "services/ads/internet_reachability.h"
 #include "services/ads/local/house_ad_creatives.h"
+#include "services/ads/local/house_ad_stage_view.h"
+#include "services/ads/local/house_ad_view.h"
+#include "services/ads/managers/banner_manager.h"
+#include "services/ads/managers/no_ads_item.h"
 #include "services/ads/quorvel_game_config_ads.h"
 #include "services/analytics/analytics_system.h"
 #include "services/attribution/attribution_system.h"
@@ -30,6 +35,12 @@ void RegisterServicesTypes(Types& types) {
     types.Asset<ReactiveCondition_BoolVariable>("ReactiveCondition_BoolVariable");
     types.Asset<InternetReachability>("InternetReachability");
     types.Asset<HouseAdCreatives>("HouseAdCreatives");
+    types.Component<HouseAdStageView>("HouseAdStage");
+    types.Component<HouseAdView>("HouseAdView");
+    types.Asset<AdBreakSystem>("AdBreakSystem");
+    types.Asset<QuorvelGameConfig_AdBreak>("QuorvelGameConfig_AdBreak");
+    types.Asset<BannerManager>("BannerManager");
+    types.Component<NoAdsItem>("NoAdsItem");
 }
 
 }  // namespace tj
