@@ -21,6 +21,9 @@ void AdBreakSystem::Describe(Fields& fields) {
     QuorvelSystem_Configurable::Describe(fields);
     fields.Required("adsSystem", _adsSystem);
     fields("uiSystem", _uiSystem);
+    if (fields.GetMode() == Fields::Mode::Bind && !_uiSystem) {
+        _uiSystem.Reset(UISystem::TheOnly(fields.GetWorld()));
+    }
     fields("gameplayStarted", _gameplayStarted);
     fields("gameplayFinished", _gameplayFinished);
     fields("adBreakState", _adBreakState);

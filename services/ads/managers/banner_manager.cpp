@@ -14,6 +14,9 @@ namespace tj {
 void BannerManager::Describe(Fields& fields) {
     fields.Required("adsSystem", _adsSystem);
     fields("uiSystem", _uiSystem);
+    if (fields.GetMode() == Fields::Mode::Bind && !_uiSystem) {
+        _uiSystem.Reset(UISystem::TheOnly(fields.GetWorld()));
+    }
     fields("activateStates", _activateStates);
     fields("ignoreStates", _ignoreStates);
     fields("canShowBanner", _canShowBanner);
