@@ -101,7 +101,7 @@ Game::~Game() {
         _application->SetEvents(nullptr);
     }
     if (_world) {
-        _world->UnloadAllScenes();
+        _world->Shutdown();
     }
     _windowEvents.reset();
     _lifecycle.reset();

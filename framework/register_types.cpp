@@ -20,6 +20,7 @@
 #include "framework/ui/progress_bar.h"
 #include "framework/ui/secvential_fader.h"
 #include "framework/ui/transitions.h"
+#include "framework/ui/ui_animatable.h"
 #include "framework/ui/ui_behaviour.h"
 #include "framework/ui/ui_buttons.h"
 #include "framework/ui/ui_state.h"
@@ -68,6 +69,7 @@ void RegisterFrameworkTypes(Types& types) {
     types.Asset<FadeTransition>("FadeTransition");
     types.Asset<PauseHandler>("PauseHandler");
     types.Component<UIBehaviour>("UIBehaviour");
+    types.Component<UIAnimatable>("UIAnimatable");
     types.Component<ProgressBar>("ProgressBar");
     types.Component<SecventialFader>("SecventialFader");
     types.Component<LoadingScreen>("LoadingScreen");

@@ -6,6 +6,7 @@
 #include "engine/scene/world.h"
 #include "framework/logging/log.h"
 #include "framework/ui/transitions.h"
+#include "framework/ui/ui_animatable.h"
 #include "framework/ui/ui_state.h"
 #include "framework/ui/ui_system.h"
 
@@ -132,6 +133,10 @@ void UIBehaviour::ActivateContent() {
             _currentTransition->Activate(*this, *content);
         }
     }
+    int index = 0;
+    for (auto* element : GetNode().GetComponentsInChildren<UIAnimatable>(true)) {
+        element->Open(index++, TransitionDuration());
+    }
     for (auto* part : GetNode().GetComponentsInChildren<UIBehaviour_Component>(true)) {
         try {
             part->Activated();
@@ -148,6 +153,10 @@ void UIBehaviour::DeactivateContent() {
     Node* content = Content();
     if (content != nullptr && _currentTransition != nullptr) {
         _currentTransition->Deactivate(*this, *content);
+    }
+    int index = 0;
+    for (auto* element : GetNode().GetComponentsInChildren<UIAnimatable>(true)) {
+        element->Close(index++);
     }
     for (auto* part : GetNode().GetComponentsInChildren<UIBehaviour_Component>(true)) {
         part->Deactivated();

@@ -69,6 +69,9 @@ nodes:
     children:
       - name: Content
         components: [{type: PartProbe, label: shop}]
+        children:
+          - {name: Coin, components: [{type: UIAnimatable}]}
+          - {name: Gem, components: [{type: UIAnimatable}]}
   - name: RewardPopup
     components: [{type: UIBehaviour, activeStates: [Reward]}]
     children: [{name: Content}]
@@ -196,6 +199,22 @@ TEST_F(UiTest, ATransitionMovesTheContentOutBeforeItIsSwitchedOff) {
     Step(0.1);
     EXPECT_EQ(content.LocalPosition(), glm::vec2(-1180, 0));
     EXPECT_FALSE(content.ActiveSelf());
+}
+
+TEST_F(UiTest, AScreensElementsPopInOneAfterAnother) {
+    Go("Home");
+    Go("Shop");
+    Node& coin = *world.FindScene("Main")->Find("ShopPopup/Content/Coin");
+    Node& gem = *world.FindScene("Main")->Find("ShopPopup/Content/Gem");
+    EXPECT_EQ(coin.LocalScale().x, 0.0f);
+    Step(0.02);
+    EXPECT_GT(coin.LocalScale().x, 0.0f);
+    EXPECT_EQ(gem.LocalScale().x, 0.0f);  // a stagger later
+    for (int i = 0; i < 4; ++i) {
+        Step(0.1);
+    }
+    EXPECT_FLOAT_EQ(coin.LocalScale().x, 1.0f);
+    EXPECT_FLOAT_EQ(gem.LocalScale().x, 1.0f);
 }
 
 TEST_F(UiTest, PausingFromPlayStopsItAndUnpausingRestoresIt) {

@@ -2,6 +2,7 @@
 #include "framework/utils/extensions.h"
 #include "framework/utils/object_pool.h"
 #include "framework/utils/references.h"
+#include "framework/utils/tasks.h"
 #include "framework_fixture.h"
 
 namespace tj {
@@ -63,6 +64,66 @@ TEST(ExtensionsTest, SmallRulesHoldAtTheirEdges) {
     std::vector<int> list{1, 2};
     ListExtensions::AddUnique<int>(list, std::vector<int>{2, 3, 3});
     EXPECT_EQ(list, (std::vector<int>{1, 2, 3}));
+}
+
+/// An attempt that fails a given number of times, answering one frame after it is asked.
+class Flaky : public Trackable {
+public:
+    explicit Flaky(int failures) : _failures(failures) {}
+    Task<bool> Attempt() {
+        ++attempts;
+        auto frame = NextFrame();
+        co_await frame;
+        co_return attempts > _failures;
+    }
+    Task<bool> Never() {
+        auto wait = Until([] { return false; });
+        co_await wait;
+        co_return true;
+    }
+    int attempts = 0;
+
+private:
+    int _failures;
+};
+
+class Runner : public Trackable {
+public:
+    Task<void> Run(QuorvelUtility_Tasks::Attempt attempt, TimeoutIntervals limit, RetrySettings retry) {
+        auto task = QuorvelUtility_Tasks::RunTask(*this, attempt, limit, retry, "probe");
+        result = co_await task;
+        done = true;
+    }
+    bool done = false;
+    bool result = false;
+};
+
+TEST_F(UtilsTest, RetriesWaitLongerEachTimeAndALimitEndsTheWait) {
+    Flaky flaky(3);
+    Runner runner;
+    auto run = runner.Run([&] { return flaky.Attempt(); }, TimeoutIntervals::Infinite,
+                          RetrySettings::WithIncreasingTimeouts);
+    double elapsed = 0;
+    while (!runner.done && elapsed < 60) {
+        Step(0.5);
+        elapsed += 0.5;
+    }
+    EXPECT_TRUE(runner.result);
+    EXPECT_EQ(flaky.attempts, 4);
+    EXPECT_GE(elapsed, 1.0 + 3.0 + 5.0);  // waited 1, 3 and 5 seconds between the four attempts
+    EXPECT_LT(elapsed, 1.0 + 3.0 + 5.0 + 10.0);
+    EXPECT_TRUE(Logged("probe failed, retrying after 3 seconds..."));
+
+    Runner limited;
+    auto never =
+        limited.Run([&] { return flaky.Never(); }, TimeoutIntervals::ConnectivityCheck, RetrySettings::None);
+    for (int i = 0; i < 49; ++i) {
+        Step(0.1);
+    }
+    EXPECT_FALSE(limited.done);
+    Step(0.2);
+    EXPECT_TRUE(limited.done);
+    EXPECT_FALSE(limited.result);
 }
 
 TEST(PromiseTest, AFunctionLentThroughAnAssetAnswersItsCallers) {
