@@ -10,9 +10,12 @@
 #include "services/ads/local/house_ad_creatives.h"
 #include "services/ads/local/house_ad_stage_view.h"
 #include "services/ads/local/house_ad_view.h"
+#include "services/ads/managers/ad_managers.h"
 #include "services/ads/managers/banner_manager.h"
+#include "services/ads/managers/interstitial_displayer.h"
 #include "services/ads/managers/no_ads_item.h"
 #include "services/ads/quorvel_game_config_ads.h"
+#include "services/ads/rewarded_ads_tool.h"
 #include "services/analytics/analytics_system.h"
 #include "services/attribution/attribution_system.h"
 #include "services/qa/games_manager_system.h"
@@ -41,6 +44,12 @@ void RegisterServicesTypes(Types& types) {
     types.Asset<QuorvelGameConfig_AdBreak>("QuorvelGameConfig_AdBreak");
     types.Asset<BannerManager>("BannerManager");
     types.Component<NoAdsItem>("NoAdsItem");
+    types.Asset<InterstitialManager>("InterstitialManager");
+    types.Asset<RewardedAdManager>("RewardedAdManager");
+    types.Asset<AdsUiHelper>("AdsUiHelper");
+    types.Component<InterstitialDisplayer>("InterstitialDisplayer");
+    types.Asset<RewardedAdsHandler>("RewardedAdsHandler");
+    types.Asset<QuorvelGameConfig_AdsTools>("QuorvelGameConfig_AdsTools");
 }
 
 }  // namespace tj

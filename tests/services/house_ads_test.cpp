@@ -158,7 +158,8 @@ protected:
         world.reset();
         const auto assets = std::filesystem::path(std::getenv("TJ_SOURCE_DIR")) / "assets";
         world = std::make_unique<World>(WorldOptions{{assets}, &clock, 7});
-        for (const char* prefab : {"services/house_ad_card", "services/house_ad_banner"}) {
+        for (const char* prefab :
+             {"services/house_ad_card", "services/house_ad_banner", "shell/close_button"}) {
             world->Assets().AddPrefab(prefab,
                                       ReadDataFile(assets / "prefabs" / (std::string(prefab) + ".yaml")));
         }

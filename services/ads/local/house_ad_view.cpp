@@ -36,16 +36,19 @@ std::string HouseAdView::Text(const std::string& key, long long argument) const 
                         : localization->Localize(key, TextCase::AsIs, {argument});
 }
 
+void HouseAdView::Write(Label* label, const std::string& key, long long argument) const {
+    if (label == nullptr) {
+        return;
+    }
+    const auto* localization = _localizationSystem.Get();
+    label->SetRightToLeft(localization != nullptr && localization->CurrentLanguage() == Language::Arabic);
+    label->SetText(Text(key, argument));
+}
+
 void HouseAdView::Present(const HouseAdCreative& creative) {
-    if (auto* title = _title.Get()) {
-        title->SetText(Text(creative.title));
-    }
-    if (auto* message = _message.Get()) {
-        message->SetText(Text(creative.message));
-    }
-    if (auto* badge = _badge.Get()) {
-        badge->SetText(Text(kBadgeKey));
-    }
+    Write(_title.Get(), creative.title);
+    Write(_message.Get(), creative.message);
+    Write(_badge.Get(), kBadgeKey);
     for (std::size_t i = 0; i < _pictures.size(); ++i) {
         auto* image = _pictures[i].Get();
         if (image == nullptr) {
@@ -91,9 +94,7 @@ void HouseAdView::ShowCountdown() {
     if (left <= 0) {
         _counting = false;
         _earned = true;
-        if (auto* countdown = _countdown.Get()) {
-            countdown->SetText(Text("ad_reward_earned"));
-        }
+        Write(_countdown.Get(), "ad_reward_earned");
         if (auto callback = std::move(_onRewardEarned)) {
             _onRewardEarned = nullptr;
             callback();
@@ -103,9 +104,7 @@ void HouseAdView::ShowCountdown() {
     const int second = static_cast<int>(std::ceil(left));
     if (second != _shownSecond) {
         _shownSecond = second;
-        if (auto* countdown = _countdown.Get()) {
-            countdown->SetText(Text("ad_reward_in", second));
-        }
+        Write(_countdown.Get(), "ad_reward_in", second);
     }
 }
 

@@ -37,6 +37,8 @@ public:
 
 private:
     [[nodiscard]] std::string Text(const std::string& key, long long argument = -1) const;
+    /// Puts the text of `key` on `label` in the player's language, right to left where it reads so.
+    void Write(Label* label, const std::string& key, long long argument = -1) const;
     void ShowCountdown();
 
     Ref<Label> _title;
