@@ -81,6 +81,13 @@ TEST_F(SettingsTest, ALinkWithoutAnAddressIsHiddenAndOneWithAnAddressShows) {
     EXPECT_TRUE(Logged("Opening URL: https://example.org/help"));
 }
 
+TEST_F(SettingsTest, OpeningThePopupLeavesTheChosenTabAsItIs) {
+    Open();
+    const auto tab = "Screens/Home/Menu/Safe/TabBar/Tabs/Home";
+    OpenSettings();
+    EXPECT_EQ(At(tab).GetComponent<Rect>()->SizeDelta(), glm::vec2(250, 206));
+}
+
 TEST_F(SettingsTest, InArabicTextsRunRightToLeftAndBackInEnglish) {
     Open({"device.language=ar"});
     OpenSettings();
