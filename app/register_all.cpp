@@ -18,11 +18,11 @@ void RegisterAllTypes() {
         RegisterEngineTypes(types);
         RegisterFrameworkTypes(types);
         RegisterShellTypes(types);
-        RegisterServicesTypes(types);
-        RegisterAppTypes(types);
         RegisterPuzzleTypes(types);
         RegisterBoardTypes(types);
         RegisterProgressionTypes(types);
+        RegisterServicesTypes(types);
+        RegisterAppTypes(types);
         return true;
     }();
     (void)registered;

@@ -1,5 +1,7 @@
 #include "progression/register_types.h"
 
+#include "progression/store/register_store_types.h"
+
 #include "engine/scene/types.h"
 #include "progression/chest/chest_item.h"
 #include "progression/chest/chest_progress_handler.h"
@@ -88,6 +90,8 @@ void RegisterProgressionTypes(Types& types) {
     types.Component<StripAnimator>("StripAnimator");
     types.Component<NextLevelButtonAnimator>("NextLevelButtonAnimator");
     types.Component<SequentialFader>("SequentialFader");
+
+    RegisterStoreTypes(types);
 }
 
 }  // namespace tj
