@@ -94,6 +94,8 @@ TEST_F(SettingsTest, InArabicTextsRunRightToLeftAndBackInEnglish) {
     auto* title = At(std::string(kPanel) + "Ribbon/Title").GetComponent<Label>();
     EXPECT_EQ(title->Text(), "الإعدادات");
     EXPECT_TRUE(title->RightToLeft());
+    auto* caption = At("Screens/Home/Screen/Content/Play").GetComponentInChildren<Label>(true);
+    EXPECT_TRUE(caption->RightToLeft()) << caption->Text();
     Tap(std::string(kPanel) + "Languages/English");
     Step();
     EXPECT_EQ(title->Text(), "Settings");
