@@ -8,6 +8,7 @@
 #include "progression/chest/win_chest_handler.h"
 #include "progression/cosmetics/asset_management_system.h"
 #include "progression/cosmetics/background_changer.h"
+#include "progression/cosmetics/bottle_model_changer.h"
 #include "progression/cosmetics/backgrounds_unlocking_manager.h"
 #include "progression/cosmetics/ball_set_unlocks.h"
 #include "progression/cosmetics/items_setter.h"
@@ -75,6 +76,7 @@ void RegisterProgressionTypes(Types& types) {
     types.Asset<BallModelSetActionEvent>("BallModelSetActionEvent");
     types.Asset<PopupDisplayEvent>("PopupDisplayEvent");
     types.Component<BackgroundChanger>("BackgroundChanger");
+    types.Component<BottleModelChanger>("BottleModelChanger");
     types.Component<UI_UnlockBottleModel>("UI_UnlockBottleModel");
     types.Component<UI_UnlockBackground>("UI_UnlockBackground");
 
