@@ -8,7 +8,10 @@
 #include "framework/ui/ui_system.h"
 #include "framework/variables/variable_kinds.h"
 #include "progression/cosmetics/backgrounds_unlocking_manager.h"
+#include "framework/remote/configurable.h"
+#include "progression/chest/reward.h"
 #include "progression/cosmetics/themes_manager.h"
+#include "progression/cosmetics/unlock_events.h"
 #include "progression/cosmetics/unlocking_manager.h"
 #include "progression/cosmetics/asset_management_system.h"
 #include "progression/economy/resource.h"
@@ -189,6 +192,38 @@ TEST_F(WinScreenTest, ABarWhoseItemIsAlreadyOwnedCompletesWithoutAPopup) {
     Win(10, 10);
     ASSERT_TRUE(StepUntil([&] { return ended > 0; }));
     EXPECT_NE(Current(), &Asset<UIStateBase>("UnlockBottleModelPopup"));
+}
+
+TEST_F(WinScreenTest, TwoCoinLinesFlyTheirSumOnceAndPowerUpsArriveAtOnce) {
+    Asset<UIStateBase>("WinScreen").Activate();
+    auto& hints = Asset<Resource>("Hints");
+    const int coins = Coins().Value();
+    const int hintsBefore = hints.Value();
+    std::vector<ResourceReward> rewards(3);
+    rewards[0].baseReward = {Ref<Resource>(Coins()), 20};
+    rewards[1].baseReward = {Ref<Resource>(hints), 1};
+    rewards[2].baseReward = {Ref<Resource>(Coins()), 30};
+    int collected = 0;
+    Asset<SimpleEvent>("OnChestCollected").Subscribe(listener, [&] { ++collected; });
+    Asset<ResourceRewardArrayEvent>("OnChestOpen").Invoke(rewards);
+    ASSERT_TRUE(StepUntil([&] { return world.FindScene("test")->Find("ChestPopup/Content/Card/Buttons")->ActiveSelf(); }));
+    world.FindFirst<UI_ChestBehaviour>()->Collect();
+    EXPECT_EQ(hints.Value(), hintsBefore + 1);
+    ASSERT_TRUE(StepUntil([&] { return collected > 0; }));
+    EXPECT_EQ(Coins().Value(), coins + 50);
+    EXPECT_EQ(collected, 1);
+}
+
+TEST_F(WinScreenTest, APopupRemovesTheSubscriptionsItMadeWhateverTheFlagSaysLater) {
+    auto* popup = world.FindFirst<UI_UnlockBottleModel>();
+    auto& display = Asset<PopupDisplayEvent>("OnBottleUnlockedPopupDisplay");
+    ASSERT_TRUE(display.HasListeners());  // rewards are shown on the win screen
+    Asset<BoolVariable_Configurable>("ShowRewardsInWinScreen").SetValue(false);
+    popup->SetEnabled(false);
+    EXPECT_FALSE(display.HasListeners());
+    popup->SetEnabled(true);  // enabled again, it follows the Next button instead
+    EXPECT_FALSE(display.HasListeners());
+    EXPECT_TRUE(Asset<SimpleEvent>("OnNextLevelButtonPress").HasListeners());
 }
 
 }  // namespace
