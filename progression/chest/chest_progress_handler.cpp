@@ -58,7 +58,8 @@ void ProgressHandler::SetChestProgress() {
     if (!_chestProgressData || !_winChestHandler) {
         return;
     }
-    const auto threshold = ThresholdFor(_chestProgressData->Value(), _chestNumber ? _chestNumber->Value() : 0);
+    const auto threshold =
+        ThresholdFor(_chestProgressData->Value(), _chestNumber ? _chestNumber->Value() : 0);
     if (threshold && *threshold >= 1) {
         _winChestHandler->SetProgressPointsToUnlock(*threshold);
     }

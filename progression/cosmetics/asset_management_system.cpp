@@ -1,7 +1,7 @@
 #include "progression/cosmetics/asset_management_system.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 
 #include "engine/render/bitmap.h"
 #include "engine/routine/scheduler.h"
@@ -24,7 +24,9 @@ void AssetInMemory::AddReference(const void* owner) {
     }
 }
 
-void AssetInMemory::RemoveReference(const void* owner) { std::erase(references, owner); }
+void AssetInMemory::RemoveReference(const void* owner) {
+    std::erase(references, owner);
+}
 
 AssetManagementSystem::AssetManagementSystem() : QuorvelSystem_Configurable("GameConfig_AssetManagement") {}
 AssetManagementSystem::~AssetManagementSystem() = default;
@@ -39,7 +41,9 @@ void AssetManagementSystem::Initialize() {
     MarkInitialized(SystemInitializationStatus::Ok);
 }
 
-void AssetManagementSystem::SetContentSource(std::shared_ptr<ContentSource> source) { _source = std::move(source); }
+void AssetManagementSystem::SetContentSource(std::shared_ptr<ContentSource> source) {
+    _source = std::move(source);
+}
 
 ContentSource* AssetManagementSystem::Source() {
     if (!_source) {
@@ -51,7 +55,8 @@ ContentSource* AssetManagementSystem::Source() {
                                       : std::string();
         if (where.starts_with("http://") || where.starts_with("https://")) {
             if (platform != nullptr) {
-                _source = std::make_shared<WebContentSource>(platform->Http(), where, platform->DataPath() / "content");
+                _source = std::make_shared<WebContentSource>(platform->Http(), where,
+                                                             platform->DataPath() / "content");
             }
         } else if (!where.empty()) {
             _source = std::make_shared<FolderContentSource>(where);
@@ -89,7 +94,8 @@ void AssetManagementSystem::ExtractIndexedPath(const std::string& path, std::str
 }
 
 bool AssetManagementSystem::IsSafeAddress(const std::string& address) {
-    if (address.empty() || address.front() == '/' || address.front() == '\\' || address.find(':') != std::string::npos) {
+    if (address.empty() || address.front() == '/' || address.front() == '\\' ||
+        address.find(':') != std::string::npos) {
         return false;
     }
     for (const auto& part : std::filesystem::path(address)) {
@@ -105,8 +111,8 @@ AssetInMemory* AssetManagementSystem::InMemory(const std::string& path) const {
     return found == _inMemory.end() ? nullptr : found->second.get();
 }
 
-std::shared_ptr<AssetInMemory> AssetManagementSystem::LoadBuiltIn(const std::string& path, const Trackable* from,
-                                                                  int cacheTime) {
+std::shared_ptr<AssetInMemory> AssetManagementSystem::LoadBuiltIn(const std::string& path,
+                                                                  const Trackable* from, int cacheTime) {
     std::string base;
     std::optional<std::string> index;
     ExtractIndexedPath(path, base, index);
@@ -130,8 +136,9 @@ std::shared_ptr<AssetInMemory> AssetManagementSystem::LoadBuiltIn(const std::str
         }
     }
     if (!requested) {
-        AssetManagementLogger.Log(fmt::format("LoadAssetAsync finished for nr: {}. Path: {}. Result is null", _nr, path),
-                                  LogSeverity::Error);
+        AssetManagementLogger.Log(
+            fmt::format("LoadAssetAsync finished for nr: {}. Path: {}. Result is null", _nr, path),
+            LogSeverity::Error);
         return nullptr;
     }
     requested->AddReference(from);
@@ -145,11 +152,12 @@ std::shared_ptr<AssetInMemory> AssetManagementSystem::LoadBuiltIn(const std::str
     return requested;
 }
 
-Task<AssetInMemory*> AssetManagementSystem::LoadAssetAsync(std::string path, const Trackable* from, bool forceReload,
-                                                           int cacheTime) {
+Task<AssetInMemory*> AssetManagementSystem::LoadAssetAsync(std::string path, const Trackable* from,
+                                                           bool forceReload, int cacheTime) {
     ++_nr;
     AssetManagementLogger.Log(fmt::format("LoadAssetAsync START for nr: {} Path: {}", _nr, path));
-    const int effectiveCache = cacheTime == -1 && Config() != nullptr ? Config()->defaultCacheTime : cacheTime;
+    const int effectiveCache =
+        cacheTime == -1 && Config() != nullptr ? Config()->defaultCacheTime : cacheTime;
     if (!IsSafeAddress(path) || Config() == nullptr) {
         AssetManagementLogger.Log("Refused the address '" + path + "'", LogSeverity::Error);
         co_return nullptr;
@@ -189,14 +197,15 @@ Task<AssetInMemory*> AssetManagementSystem::LoadAssetAsync(std::string path, con
             try {
                 entry->asset = &sprites->Add("content/" + path, LoadPng(*local));
             } catch (const std::exception& error) {
-                AssetManagementLogger.Log(std::string("Unreadable content: ") + error.what(), LogSeverity::Error);
+                AssetManagementLogger.Log(std::string("Unreadable content: ") + error.what(),
+                                          LogSeverity::Error);
             }
         }
     }
     entry->loading = false;
     entry->objectChanged.Emit();
-    AssetManagementLogger.Log(fmt::format("LoadAssetAsync finished for nr: {}. Path: {}. Result: {}", _nr, path,
-                                          entry->asset != nullptr ? entry->asset->name : "null"));
+    AssetManagementLogger.Log(fmt::format("LoadAssetAsync finished for nr: {}. Path: {}. Result: {}", _nr,
+                                          path, entry->asset != nullptr ? entry->asset->name : "null"));
     if (entry->asset == nullptr) {
         // A load without a result is a failed load, and is not kept.
         Remove(path, entry);
@@ -205,7 +214,8 @@ Task<AssetInMemory*> AssetManagementSystem::LoadAssetAsync(std::string path, con
     co_return entry.get();
 }
 
-Task<bool> AssetManagementSystem::DownloadDependencies(std::string path, std::function<void(float)> onProgressChanged) {
+Task<bool> AssetManagementSystem::DownloadDependencies(std::string path,
+                                                       std::function<void(float)> onProgressChanged) {
     AssetManagementLogger.Log("DownloadDependencies: [path]= " + path);
     if (!IsSafeAddress(path)) {
         co_return false;
@@ -252,7 +262,8 @@ void AssetManagementSystem::UnloadAsset(const std::string& path, const void* fro
     auto entry = found->second;
     entry->RemoveReference(from);
     if (!entry->references.empty()) {
-        AssetManagementLogger.Log(fmt::format("Marked for unloading {}. RefCount: {}", path, entry->references.size()));
+        AssetManagementLogger.Log(
+            fmt::format("Marked for unloading {}. RefCount: {}", path, entry->references.size()));
         return;
     }
     std::string base;
@@ -273,7 +284,8 @@ void AssetManagementSystem::UnloadAsset(const std::string& path, const void* fro
     entry->unload = StartUnloadAsset(path, entry, instant);
 }
 
-Routine AssetManagementSystem::StartUnloadAsset(std::string path, std::shared_ptr<AssetInMemory> entry, bool instant) {
+Routine AssetManagementSystem::StartUnloadAsset(std::string path, std::shared_ptr<AssetInMemory> entry,
+                                                bool instant) {
     if (!instant) {
         const double start = GetWorld().Time();
         while (GetWorld().Time() < start + entry->cacheTime) {
@@ -282,7 +294,7 @@ Routine AssetManagementSystem::StartUnloadAsset(std::string path, std::shared_pt
             }
             entry->cacheTimeLeft = start + entry->cacheTime - GetWorld().Time();
             auto nextFrame = NextFrame();
-        co_await nextFrame;
+            co_await nextFrame;
         }
     }
     if (entry->references.empty()) {

@@ -91,7 +91,8 @@ public:
     [[nodiscard]] bool IsInResources(const std::string& path);
 
     /// "Backgrounds/3[2]" is base "Backgrounds/3" and index "2"; without "[" the index is none.
-    static void ExtractIndexedPath(const std::string& path, std::string& basePath, std::optional<std::string>& index);
+    static void ExtractIndexedPath(const std::string& path, std::string& basePath,
+                                   std::optional<std::string>& index);
     /// A relative address without a step up.
     [[nodiscard]] static bool IsSafeAddress(const std::string& address);
 

@@ -27,7 +27,8 @@ void BackgroundChanger::OnEnable() {
             *this, [this](UIStateBase* state, bool isPopup) { CheckBackgroundsSwap(state, isPopup, true); });
     }
     if (_backgroundsUnlockingManager) {
-        _backgroundsUnlockingManager->OnLoadedBackgroundsChanged.Connect(*this, [this] { ChangeBackground(); });
+        _backgroundsUnlockingManager->OnLoadedBackgroundsChanged.Connect(*this,
+                                                                         [this] { ChangeBackground(); });
     }
 }
 
@@ -79,7 +80,8 @@ void BackgroundChanger::Fade(std::size_t slot, float alpha) {
 }
 
 void BackgroundChanger::ChangeBackground() {
-    if (!_backgroundsUnlockingManager || _backgroundsUnlockingManager->LoadedGameplayBackground() == nullptr) {
+    if (!_backgroundsUnlockingManager ||
+        _backgroundsUnlockingManager->LoadedGameplayBackground() == nullptr) {
         return;  // nothing loaded yet: an empty picture would show as a plain sheet
     }
     SetOtherSet();
@@ -101,8 +103,9 @@ void BackgroundChanger::CheckBackgroundsSwap(UIStateBase* newState, bool isPopup
     if (isPopup || newState == nullptr) {
         return;
     }
-    const bool gameplay = std::any_of(_gameplayStates.begin(), _gameplayStates.end(),
-                                      [newState](const Ref<UIStateBase>& state) { return state.Get() == newState; });
+    const bool gameplay =
+        std::any_of(_gameplayStates.begin(), _gameplayStates.end(),
+                    [newState](const Ref<UIStateBase>& state) { return state.Get() == newState; });
     EnableMenuBackground(gameplay, shouldComplete);
 }
 

@@ -132,9 +132,11 @@ void BackgroundsUnlockingManager::ReloadBackgrounds() {
 Task<bool> BackgroundsUnlockingManager::LoadBackgrounds() {
     const int generation = ++_loadGeneration;
     const int number = AddressNumber(SelectedAddress()).value_or(1);
-    const bool tutorialSwitch = _tutorialSwitchBackgroundConfigurable && _tutorialSwitchBackgroundConfigurable->Value();
+    const bool tutorialSwitch =
+        _tutorialSwitchBackgroundConfigurable && _tutorialSwitchBackgroundConfigurable->Value();
     if (!_previews.empty()) {
-        _previews.front() = {"Backgrounds/1", tutorialSwitch ? _otherBackgroundPreview : _defaultBackgroundPreview};
+        _previews.front() = {"Backgrounds/1",
+                             tutorialSwitch ? _otherBackgroundPreview : _defaultBackgroundPreview};
     }
     const Sprite* home = _loadedHome;
     const Sprite* gameplay = _loadedGameplay;
@@ -162,7 +164,7 @@ Task<bool> BackgroundsUnlockingManager::LoadBackgrounds() {
 }
 
 Task<bool> BackgroundsUnlockingManager::SetBackground(int backgroundIndex, std::string backgroundName,
-                                                     bool useGameplay) {
+                                                      bool useGameplay) {
     if (!_assetManagementSystem) {
         co_return false;
     }

@@ -10,7 +10,8 @@ std::string ContentFileOf(const std::string& address) {
     std::string file = address;
     if (auto open = file.find('['); open != std::string::npos) {
         const auto close = file.find(']', open);
-        file = file.substr(0, open) + "/" + file.substr(open + 1, close == std::string::npos ? std::string::npos : close - open - 1);
+        file = file.substr(0, open) + "/" +
+               file.substr(open + 1, close == std::string::npos ? std::string::npos : close - open - 1);
     }
     return file + ".png";
 }
@@ -21,8 +22,8 @@ std::optional<std::filesystem::path> FolderContentSource::Local(const std::strin
     return std::filesystem::is_regular_file(path, error) ? std::optional(path) : std::nullopt;
 }
 
-void FolderContentSource::Fetch(const std::string& file, const Trackable&, std::function<void(float)> onProgress,
-                                std::function<void(bool)> onDone) {
+void FolderContentSource::Fetch(const std::string& file, const Trackable&,
+                                std::function<void(float)> onProgress, std::function<void(bool)> onDone) {
     const bool found = Local(file).has_value();
     if (found && onProgress) {
         onProgress(1);
@@ -43,8 +44,8 @@ std::optional<std::filesystem::path> WebContentSource::Local(const std::string& 
     return std::filesystem::is_regular_file(path, error) ? std::optional(path) : std::nullopt;
 }
 
-void WebContentSource::Fetch(const std::string& file, const Trackable& owner, std::function<void(float)> onProgress,
-                             std::function<void(bool)> onDone) {
+void WebContentSource::Fetch(const std::string& file, const Trackable& owner,
+                             std::function<void(float)> onProgress, std::function<void(bool)> onDone) {
     if (onProgress) {
         onProgress(0);
     }

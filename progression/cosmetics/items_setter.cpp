@@ -69,7 +69,8 @@ void ItemsSetter::CheckIfAnyItemUnlocked() {
         }
     };
     if (_backgroundsUnlockingManager) {
-        if (const auto* entry = FirstNotOwned(_backgroundsUnlockingManager->Table(), level, _unlockedBackgrounds.Get())) {
+        if (const auto* entry =
+                FirstNotOwned(_backgroundsUnlockingManager->Table(), level, _unlockedBackgrounds.Get())) {
             if (entry->coins == 0 && _unlockedBackgrounds) {
                 _unlockedBackgrounds->Add(entry->address);
                 if (_onBackgroundUnlock) {
@@ -80,7 +81,8 @@ void ItemsSetter::CheckIfAnyItemUnlocked() {
         }
     }
     if (_bottleUnlockingManager) {
-        if (const auto* entry = FirstNotOwned(_bottleUnlockingManager->Table(), level, _unlockedBottles.Get())) {
+        if (const auto* entry =
+                FirstNotOwned(_bottleUnlockingManager->Table(), level, _unlockedBottles.Get())) {
             if (entry->coins == 0 && _unlockedBottles) {
                 _unlockedBottles->Add(entry->address);
                 if (_onBottleModelUnlock) {
@@ -97,7 +99,8 @@ void ItemsSetter::CheckIfAnyItemUnlocked() {
         const auto& sets = _ballSets->Sets();
         const auto& owned = _unlockedBalls->Value();
         for (int index = 0; index < static_cast<int>(sets.size()); ++index) {
-            if (sets[index].unlock.level != level || std::find(owned.begin(), owned.end(), index) != owned.end()) {
+            if (sets[index].unlock.level != level ||
+                std::find(owned.begin(), owned.end(), index) != owned.end()) {
                 continue;
             }
             if (sets[index].unlock.coins == 0) {

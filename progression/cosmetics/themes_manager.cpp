@@ -46,13 +46,15 @@ bool ThemesManager::Settle() {
             theme->icon = PictureOf(theme->themeId);
             theme->isInitialized = theme->icon != nullptr;
             if (!theme->isInitialized) {
-                InventoryLogger.Log("download theme failed: " + std::to_string(theme->themeId), LogSeverity::Error);
+                InventoryLogger.Log("download theme failed: " + std::to_string(theme->themeId),
+                                    LogSeverity::Error);
                 theme->failed = true;
             }
         }
     }
     std::erase_if(_themes, [](const auto& theme) { return theme->failed; });
-    return std::all_of(_themes.begin(), _themes.end(), [](const auto& theme) { return theme->isInitialized; });
+    return std::all_of(_themes.begin(), _themes.end(),
+                       [](const auto& theme) { return theme->isInitialized; });
 }
 
 Routine ThemesManager::StartRoutine() {
@@ -99,7 +101,8 @@ Task<bool> ThemesManager::DownloadTheme(int themeId, std::function<void(float)> 
 }
 
 bool ThemesManager::ThemeDownloaded(int id) const {
-    return std::any_of(_themes.begin(), _themes.end(), [id](const auto& theme) { return theme->themeId == id; });
+    return std::any_of(_themes.begin(), _themes.end(),
+                       [id](const auto& theme) { return theme->themeId == id; });
 }
 
 const Theme* ThemesManager::GetTheme(int id) const {

@@ -48,8 +48,9 @@ void UI_UnlockBackground::OnEnable() {
             *this, [this] { ShowUnlockBackgroundPopup(_onBackgroundUnlockedPopupDisplay.Get()); });
     }
     if (_onBackgroundUnlock) {
-        _onBackgroundUnlock->Subscribe(
-            *this, [this](std::string address, std::function<void()> done) { OnBackgroundUnlock(address, done); });
+        _onBackgroundUnlock->Subscribe(*this, [this](std::string address, std::function<void()> done) {
+            OnBackgroundUnlock(address, done);
+        });
     }
 }
 
@@ -132,8 +133,9 @@ void UI_UnlockBackground::ShowUnlockBackgroundPopup(PopupDisplayEvent* asker) {
 void UI_UnlockBackground::TryShow(PopupDisplayEvent* asker) {
     if (!_loadedPreview) {
         // Nothing prepared: show the current level's background from its small preview, if there is one.
-        auto address = _backgroundsUnlockingManager ? _backgroundsUnlockingManager->GetBackgroundAddressForCurrentLevel()
-                                                    : std::nullopt;
+        auto address = _backgroundsUnlockingManager
+                           ? _backgroundsUnlockingManager->GetBackgroundAddressForCurrentLevel()
+                           : std::nullopt;
         if (!address) {
             return;
         }
@@ -170,7 +172,9 @@ void UI_UnlockBackground::Apply() {
     Complete();
 }
 
-void UI_UnlockBackground::Decline() { Complete(); }
+void UI_UnlockBackground::Decline() {
+    Complete();
+}
 
 void UI_UnlockBackground::Complete() {
     if (auto done = std::exchange(_onComplete, nullptr)) {

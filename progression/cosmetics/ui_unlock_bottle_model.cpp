@@ -67,11 +67,13 @@ void UI_UnlockBottleModel::OnEnable() {
         }
     }
     if (_onBottleModelUnlock) {
-        _onBottleModelUnlock->Subscribe(
-            *this, [this](std::string address, std::function<void()> done) { OnBottleModelUnlock(address, done); });
+        _onBottleModelUnlock->Subscribe(*this, [this](std::string address, std::function<void()> done) {
+            OnBottleModelUnlock(address, done);
+        });
     }
     if (_onBallModelUnlock) {
-        _onBallModelUnlock->Subscribe(*this, [this](int index, std::function<void()> done) { OnBallModelUnlock(index, done); });
+        _onBallModelUnlock->Subscribe(
+            *this, [this](int index, std::function<void()> done) { OnBallModelUnlock(index, done); });
     }
 }
 
@@ -142,7 +144,8 @@ Routine UI_UnlockBottleModel::PrepareBottlePreview(std::string address) {
 
 void UI_UnlockBottleModel::UpdateView() {
     const bool ball = _isBallPreview;
-    const bool shows = ball ? _contentImages.size() == _ballsPreview.size() : _bottleContentPreview != nullptr;
+    const bool shows =
+        ball ? _contentImages.size() == _ballsPreview.size() : _bottleContentPreview != nullptr;
     for (std::size_t i = 0; i < _contentImages.size(); ++i) {
         if (auto* image = _contentImages[i].Get()) {
             if (shows) {
@@ -207,7 +210,9 @@ void UI_UnlockBottleModel::Apply() {
     Complete();
 }
 
-void UI_UnlockBottleModel::Close() { Complete(); }
+void UI_UnlockBottleModel::Close() {
+    Complete();
+}
 
 void UI_UnlockBottleModel::Complete() {
     if (auto done = std::exchange(_onComplete, nullptr)) {

@@ -66,8 +66,8 @@ void to_json(nlohmann::ordered_json& json, const BottlesData& value) {
 void from_json(const nlohmann::ordered_json& json, BottlesData& value) {
     value.t.clear();
     for (const auto& item : List(json, "t")) {
-        value.t.push_back(
-            {Read<std::string>(item, "a", ""), Read(item, "l", 0), Read(item, "c", 0), Read(item, "b1", false)});
+        value.t.push_back({Read<std::string>(item, "a", ""), Read(item, "l", 0), Read(item, "c", 0),
+                           Read(item, "b1", false)});
     }
 }
 
@@ -76,7 +76,8 @@ void to_json(nlohmann::ordered_json& json, const BallsUnlockData& value) {
     for (const auto& entry : value.BallsUnlockDataList) {
         const auto& info = entry.BallUnlockInfo;
         list.push_back({{"Id", entry.Id},
-                        {"BallUnlockInfo", {{"level", info.level}, {"coins", info.coins}, {"epicRace", info.epicRace}}}});
+                        {"BallUnlockInfo",
+                         {{"level", info.level}, {"coins", info.coins}, {"epicRace", info.epicRace}}}});
     }
     json = {{"BallsUnlockDataList", std::move(list)}};
 }
@@ -88,7 +89,8 @@ void from_json(const nlohmann::ordered_json& json, BallsUnlockData& value) {
         entry.Id = Read(item, "Id", 0);
         if (item.is_object() && item.contains("BallUnlockInfo")) {
             const auto& info = item["BallUnlockInfo"];
-            entry.BallUnlockInfo = {Read(info, "level", 0), Read(info, "coins", 0), Read(info, "epicRace", false)};
+            entry.BallUnlockInfo = {Read(info, "level", 0), Read(info, "coins", 0),
+                                    Read(info, "epicRace", false)};
         }
         value.BallsUnlockDataList.push_back(entry);
     }

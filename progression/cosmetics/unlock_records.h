@@ -69,7 +69,8 @@ void from_json(const nlohmann::ordered_json& json, BallsUnlockData& value);
 /// The stored tables, and their remotely fed forms (read under `configName` at every fetch; an empty text
 /// keeps the value).
 class BackgroundsDataVariable final
-    : public ReactiveVariable_CustomSerialized<BackgroundsData, CustomSerializer_JSON_Rich<BackgroundsData>> {};
+    : public ReactiveVariable_CustomSerialized<BackgroundsData, CustomSerializer_JSON_Rich<BackgroundsData>> {
+};
 class BackgroundsVariable_Configurable final
     : public ConfigurableRecordVariable<BackgroundsData, CustomSerializer_JSON_Rich<BackgroundsData>> {};
 class BottlesDataVariable final

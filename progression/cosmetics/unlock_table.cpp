@@ -14,7 +14,8 @@ void UnlockTable::TryAdd(UnlockEntry entry, const char* table) {
         return;
     }
     if (Find(entry.address) != nullptr) {
-        InventoryLogger.Log(std::string(table) + ": skipped a second '" + entry.address + "'", LogSeverity::Error);
+        InventoryLogger.Log(std::string(table) + ": skipped a second '" + entry.address + "'",
+                            LogSeverity::Error);
         return;
     }
     entry.number = *number;

@@ -39,7 +39,8 @@ public:
     [[nodiscard]] const UnlockEntry* FirstAtLevel(int level) const;
     /// Free and reached: in the table, its level below `levelToCheck` and no price.
     [[nodiscard]] bool IsFreeAndReached(const std::string& address, int levelToCheck) const;
-    /// Addresses sorted by price then level (`freeFirst`), or by level then price; equal keys keep table order.
+    /// Addresses sorted by price then level (`freeFirst`), or by level then price; equal keys keep table
+    /// order.
     [[nodiscard]] std::vector<std::string> DisplayOrder(bool freeFirst) const;
     /// The largest unlock level; none for an empty table.
     [[nodiscard]] std::optional<int> MaxLevel() const;

@@ -17,9 +17,13 @@ void UnlockingManager::Describe(Fields& fields) {
     fields("displayFreeFirst", _displayFreeFirst);
 }
 
-int UnlockingManager::LevelToCheckAgainst() const { return (_currentLevel ? _currentLevel->Value() : 0) + 1; }
+int UnlockingManager::LevelToCheckAgainst() const {
+    return (_currentLevel ? _currentLevel->Value() : 0) + 1;
+}
 
-void UnlockingManager::FixLevel() { _fixedLevel = LevelToCheckAgainst(); }
+void UnlockingManager::FixLevel() {
+    _fixedLevel = LevelToCheckAgainst();
+}
 
 bool UnlockingManager::IsUnlocked(const std::string& address) const {
     return _table.IsFreeAndReached(address, _fixedLevel);
@@ -56,7 +60,9 @@ const Sprite* UnlockingManager::GetPreview(const std::string& address) const {
     return nullptr;
 }
 
-std::string UnlockingManager::SelectedAddress() const { return _selected ? _selected->Value() : std::string(); }
+std::string UnlockingManager::SelectedAddress() const {
+    return _selected ? _selected->Value() : std::string();
+}
 
 void UnlockingManager::SetTable(UnlockTable table) {
     _table = std::move(table);
@@ -121,7 +127,8 @@ void BallUnlockingManager::Describe(Fields& fields) {
 void BallUnlockingManager::Initialize() {
     QuorvelSystem::Initialize();
     FixLevel();
-    SetTable(UnlockTable::FromBallSets(_ballSets ? _ballSets->UnlockInfos() : std::vector<BallsUnlockInfo>{}));
+    SetTable(
+        UnlockTable::FromBallSets(_ballSets ? _ballSets->UnlockInfos() : std::vector<BallsUnlockInfo>{}));
     RepairSelection();
     MarkInitialized(SystemInitializationStatus::Ok);
 }

@@ -89,7 +89,9 @@ public:
     void Describe(Fields& fields) override;
     void Initialize() override;
     [[nodiscard]] bool HasBottleAtCurrentLevelUnlocked() const { return HasItemAtCurrentLevelUnlocked(); }
-    [[nodiscard]] const Sprite* GetMarginPreview(const std::string& address) const { return GetPreview(address); }
+    [[nodiscard]] const Sprite* GetMarginPreview(const std::string& address) const {
+        return GetPreview(address);
+    }
 
 private:
     Ref<BottlesDataVariable> _bottlesData;

@@ -51,7 +51,8 @@ void CoinsAnimator::OnDestroy() {
 }
 
 void CoinsAnimator::PlayCoinsAnimation(glm::vec2 position, int amount, SimpleEvent* onAnimationEnded) {
-    _currentAnimationEndedEvent.Reset(onAnimationEnded != nullptr ? onAnimationEnded : _onCoinsAnimationEnded.Get());
+    _currentAnimationEndedEvent.Reset(onAnimationEnded != nullptr ? onAnimationEnded
+                                                                  : _onCoinsAnimationEnded.Get());
     _coinsPosition = position;
     if (amount <= 0) {
         // No coin would ever land, so no report would ever come.

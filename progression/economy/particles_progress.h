@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/audio/audio.h"
 #include "engine/core/signal.h"
 #include "engine/routine/task.h"
-#include "engine/audio/audio.h"
 #include "engine/scene/component.h"
 
 namespace tj {

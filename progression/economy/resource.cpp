@@ -72,10 +72,12 @@ void Resource::Report(const char* name, int balanceAfter, int amount, int before
             if (facade == nullptr) {
                 throw std::runtime_error("no bus");
             }
-            parameters.emplace_back("level", static_cast<long long>(facade->Execute<int>(StorageCommands::GetCurrentLevel)));
+            parameters.emplace_back(
+                "level", static_cast<long long>(facade->Execute<int>(StorageCommands::GetCurrentLevel)));
             CustomAnalyticsShortcuts::LogEvent(GetWorld(), event, std::move(parameters));
         } catch (const std::exception& error) {
-            const char* what = event == "resource_source" ? " - SendSourceEvent error: " : " - SendSinkEvent error: ";
+            const char* what =
+                event == "resource_source" ? " - SendSourceEvent error: " : " - SendSinkEvent error: ";
             InventoryLogger.Log("[Resource] - LocalizationKey: " + _localizationKey + what + error.what(),
                                 LogSeverity::Error);
         }

@@ -17,7 +17,9 @@ void RewardsGiver::Describe(Fields& fields) {
     fields("subscribeWhileEnabled", _subscribeWhileEnabled);
 }
 
-void RewardsGiver::Awake() { _resource = _defaultResource; }
+void RewardsGiver::Awake() {
+    _resource = _defaultResource;
+}
 
 void RewardsGiver::OnEnable() {
     if (_subscribeWhileEnabled) {
@@ -27,7 +29,8 @@ void RewardsGiver::OnEnable() {
         _onLevelEnded->Subscribe(*this, [this] { ResetLastResourceReceived(); });
     }
     if (_startResourceAnimation) {
-        _startResourceAnimation->Subscribe(*this, [this](glm::vec2, int, SimpleEvent*) { ResetLastResourceReceived(); });
+        _startResourceAnimation->Subscribe(
+            *this, [this](glm::vec2, int, SimpleEvent*) { ResetLastResourceReceived(); });
     }
 }
 
@@ -57,8 +60,8 @@ void RewardsGiver::Deactivated() {
 
 void RewardsGiver::SubscribeProgress() {
     if (_particlesProgress && _progressConnection == 0) {
-        _progressConnection =
-            _particlesProgress->OnProgressChanged.Connect(*this, [this](int progress) { SetProgress(progress); });
+        _progressConnection = _particlesProgress->OnProgressChanged.Connect(
+            *this, [this](int progress) { SetProgress(progress); });
     }
 }
 

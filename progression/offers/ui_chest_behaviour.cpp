@@ -174,14 +174,15 @@ void UI_ChestBehaviour::OnClickDouble() {
             self->Grant(2);
         }
     };
-    _ads->ShowRewarded("reward_double", granted,
-                       [self] {
-                           if (self) {
-                               self->_waitingForAd = false;
-                               self->SetButtonsShown(true);
-                           }
-                       },
-                       granted);
+    _ads->ShowRewarded(
+        "reward_double", granted,
+        [self] {
+            if (self) {
+                self->_waitingForAd = false;
+                self->SetButtonsShown(true);
+            }
+        },
+        granted);
 }
 
 void UI_ChestBehaviour::Grant(int multiplier) {
@@ -215,7 +216,8 @@ void UI_ChestBehaviour::Grant(int multiplier) {
     }
     if (coins > 0 && _coinsAnimator) {
         _flying = true;
-        _coinsAnimator->PlayCoinsAnimation(from.value_or(glm::vec2(540, 960)), coins, _onChestCoinsAnimationEnded.Get());
+        _coinsAnimator->PlayCoinsAnimation(from.value_or(glm::vec2(540, 960)), coins,
+                                           _onChestCoinsAnimationEnded.Get());
         return;
     }
     if (coins > 0 && _coins) {

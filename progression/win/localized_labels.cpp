@@ -22,7 +22,8 @@ void LocalizedLabels::Describe(Fields& fields) {
 void LocalizedLabels::OnEnable() {
     Apply();
     if (auto* facade = Facade::Instance(GetWorld())) {
-        facade->AddSubscriber(LocalizationEvents::LanguageChanged, [this] { Apply(); }, *this);
+        facade->AddSubscriber(
+            LocalizationEvents::LanguageChanged, [this] { Apply(); }, *this);
     }
 }
 

@@ -8,15 +8,16 @@
 #include "engine/ui/rect.h"
 #include "framework/events/event_assets.h"
 #include "framework/remote/configurable.h"
+#include "framework/ui/progress_bar.h"
 #include "progression/chest/win_chest_handler.h"
 #include "progression/economy/sound_play.h"
-#include "framework/ui/progress_bar.h"
 #include "progression/win/ui_tweens.h"
 
 namespace tj {
 
 bool IsReplayedLevel(const IntVariable* playingLevel, const IntVariable* currentLevel) {
-    return playingLevel != nullptr && currentLevel != nullptr && playingLevel->Value() < currentLevel->Value();
+    return playingLevel != nullptr && currentLevel != nullptr &&
+           playingLevel->Value() < currentLevel->Value();
 }
 
 void RewardProgressAnimator::Describe(Fields& fields) {
@@ -38,7 +39,8 @@ void RewardProgressAnimator::Describe(Fields& fields) {
 
 void RewardProgressAnimator::OnEnable() {
     if (_onLevelEnded) {
-        _onLevelEnded->Subscribe(*this, [this] { _replay = IsReplayedLevel(_playingLevel.Get(), _currentLevel.Get()); });
+        _onLevelEnded->Subscribe(
+            *this, [this] { _replay = IsReplayedLevel(_playingLevel.Get(), _currentLevel.Get()); });
     }
     if (_onLevelStarted) {
         _onLevelStarted->Subscribe(*this, [this] { Hide(); });
@@ -55,7 +57,9 @@ void RewardProgressAnimator::OnDisable() {
     }
 }
 
-bool RewardProgressAnimator::IsRewardAvailable() const { return _rewardAvailable && _rewardAvailable->Value(); }
+bool RewardProgressAnimator::IsRewardAvailable() const {
+    return _rewardAvailable && _rewardAvailable->Value();
+}
 
 void RewardProgressAnimator::Hide() {
     if (_rewardProgressBar) {
@@ -69,7 +73,8 @@ void RewardProgressAnimator::Hide() {
 void RewardProgressAnimator::ShowProgress(int shown) {
     _lastShownProgress = shown;
     if (_progressText && _winChestHandler) {
-        _progressText->SetText(std::to_string(shown) + "/" + std::to_string(_winChestHandler->ProgressPointsToUnlock()));
+        _progressText->SetText(std::to_string(shown) + "/" +
+                               std::to_string(_winChestHandler->ProgressPointsToUnlock()));
     }
 }
 

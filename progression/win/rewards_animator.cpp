@@ -9,12 +9,12 @@
 #include "engine/ui/rect.h"
 #include "framework/events/event_assets.h"
 #include "framework/localization/localization_system.h"
+#include "framework/ui/progress_bar.h"
 #include "framework/variables/variable_kinds.h"
 #include "progression/cosmetics/backgrounds_unlocking_manager.h"
 #include "progression/cosmetics/ball_set_unlocks.h"
 #include "progression/cosmetics/unlock_events.h"
 #include "progression/economy/sound_play.h"
-#include "framework/ui/progress_bar.h"
 #include "progression/win/reward_progress_animator.h"
 #include "progression/win/ui_tweens.h"
 
@@ -52,7 +52,8 @@ void RewardsAnimator::Describe(Fields& fields) {
 
 void RewardsAnimator::OnEnable() {
     if (_onLevelEnded) {
-        _onLevelEnded->Subscribe(*this, [this] { _replay = IsReplayedLevel(_playingLevel.Get(), _currentLevel.Get()); });
+        _onLevelEnded->Subscribe(
+            *this, [this] { _replay = IsReplayedLevel(_playingLevel.Get(), _currentLevel.Get()); });
     }
     if (_onLevelStarted) {
         _onLevelStarted->Subscribe(*this, [this] { Hide(); });
@@ -98,7 +99,9 @@ RewardsAnimator::BarViews& RewardsAnimator::ViewsOf(Kind kind) {
     return kind == Kind::Ball ? _ball : kind == Kind::Bottle ? _bottle : _background;
 }
 
-int RewardsAnimator::CurrentLevel() const { return _currentLevel ? _currentLevel->Value() : 0; }
+int RewardsAnimator::CurrentLevel() const {
+    return _currentLevel ? _currentLevel->Value() : 0;
+}
 
 void RewardsAnimator::ComputeRequired(Kind kind) {
     auto& bar = _bars[Index(kind)];
@@ -124,8 +127,9 @@ void RewardsAnimator::Initialize() {
 
 bool RewardsAnimator::HasAnimation(Kind kind) const {
     const auto* table = TableOf(kind);
-    return table != nullptr && std::any_of(table->Entries().begin(), table->Entries().end(),
-                                           [this](const UnlockEntry& entry) { return entry.level >= CurrentLevel(); });
+    return table != nullptr &&
+           std::any_of(table->Entries().begin(), table->Entries().end(),
+                       [this](const UnlockEntry& entry) { return entry.level >= CurrentLevel(); });
 }
 
 std::optional<int> RewardsAnimator::GetMaxBottleAvailableLevel() const {
@@ -180,14 +184,16 @@ bool RewardsAnimator::ItemOfThisLevelUnlocked(Kind kind) const {
         case Kind::Bottle:
             return _bottleUnlockingManager && _bottleUnlockingManager->HasBottleAtCurrentLevelUnlocked();
         case Kind::Background:
-            return _backgroundsUnlockingManager && _backgroundsUnlockingManager->HasBackgroundAtCurrentLevelUnlocked();
+            return _backgroundsUnlockingManager &&
+                   _backgroundsUnlockingManager->HasBackgroundAtCurrentLevelUnlocked();
     }
     return false;
 }
 
 PopupDisplayEvent* RewardsAnimator::PopupEventOf(Kind kind) const {
-    return (kind == Kind::Ball ? _onBallUnlockedPopupDisplay
-                               : kind == Kind::Bottle ? _onBottleUnlockedPopupDisplay : _onBackgroundUnlockedPopupDisplay)
+    return (kind == Kind::Ball     ? _onBallUnlockedPopupDisplay
+            : kind == Kind::Bottle ? _onBottleUnlockedPopupDisplay
+                                   : _onBackgroundUnlockedPopupDisplay)
         .Get();
 }
 
@@ -199,9 +205,10 @@ Sequence RewardsAnimator::CreateAnimation(Kind kind, Completion task) {
     const int old = CurrentLevel() + (_replay ? 1 : 0);
     ShowPreview(kind);
     if (views.targetText) {
-        const std::string text = _localizationSystem
-                                     ? _localizationSystem->Localize("rewards_target_message", TextCase::AsIs, {required})
-                                     : std::to_string(required);
+        const std::string text =
+            _localizationSystem
+                ? _localizationSystem->Localize("rewards_target_message", TextCase::AsIs, {required})
+                : std::to_string(required);
         views.targetText->SetText(text);
     }
     auto showProgress = [this, kind, required](int shown) {
@@ -223,8 +230,8 @@ Sequence RewardsAnimator::CreateAnimation(Kind kind, Completion task) {
     SoundRef sfx = _winBarFillingSFX;
     bar.sequence.AppendCallback([this, sfx] { PlaySound(GetWorld(), sfx); });
     const bool replay = _replay;
-    bar.sequence.Append(tweens.Value(*this, static_cast<float>(old), static_cast<float>(old + 1), _fillDuration,
-                                     [this, kind, replay, required, showProgress](float x) {
+    bar.sequence.Append(tweens.Value(*this, static_cast<float>(old), static_cast<float>(old + 1),
+                                     _fillDuration, [this, kind, replay, required, showProgress](float x) {
                                          if (replay) {
                                              return;
                                          }
@@ -238,7 +245,8 @@ Sequence RewardsAnimator::CreateAnimation(Kind kind, Completion task) {
     bar.sequence.AppendCallback([this, kind, old, required, replay, task]() mutable {
         auto* popup = PopupEventOf(kind);
         // When no popup opens (nothing given, or its picture still loading) nothing will close one either.
-        if (old + 1 < required || replay || !ItemOfThisLevelUnlocked(kind) || popup == nullptr || !popup->Request()) {
+        if (old + 1 < required || replay || !ItemOfThisLevelUnlocked(kind) || popup == nullptr ||
+            !popup->Request()) {
             task.Complete();
         }
     });

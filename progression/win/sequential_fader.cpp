@@ -12,8 +12,8 @@ void SequentialFader::Describe(Fields& fields) {
     fields("buttonsDelay", _buttonsDelay);
 }
 
-std::optional<Sequence> SequentialFader::GetAnimationSequence(bool ignoreIfAlreadyPlaying, float alpha, float duration,
-                                                             float delay) {
+std::optional<Sequence> SequentialFader::GetAnimationSequence(bool ignoreIfAlreadyPlaying, float alpha,
+                                                              float duration, float delay) {
     if (!IsActiveAndEnabled() || (ignoreIfAlreadyPlaying && _sequence.IsPlaying())) {
         return std::nullopt;
     }

@@ -20,8 +20,8 @@ public:
 
     /// A paused sequence fading every group to `alpha`; none when the fader is disabled, or asked to leave a
     /// running one alone.
-    [[nodiscard]] std::optional<Sequence> GetAnimationSequence(bool ignoreIfAlreadyPlaying, float alpha, float duration,
-                                                               float delay);
+    [[nodiscard]] std::optional<Sequence> GetAnimationSequence(bool ignoreIfAlreadyPlaying, float alpha,
+                                                               float duration, float delay);
     [[nodiscard]] float FadeDuration() const { return _fadeDuration; }
     [[nodiscard]] float ButtonsDelay() const { return _buttonsDelay; }
     void SetInstant(float alpha);

@@ -14,7 +14,9 @@
 namespace tj {
 
 namespace {
-float Seconds(const Ref<FloatVariable>& variable, float fallback) { return variable ? variable->Value() : fallback; }
+float Seconds(const Ref<FloatVariable>& variable, float fallback) {
+    return variable ? variable->Value() : fallback;
+}
 }  // namespace
 
 void StripAnimator::Describe(Fields& fields) {
@@ -31,7 +33,9 @@ void StripAnimator::Describe(Fields& fields) {
     fields("onNextLevelButtonPressed", _onNextLevelButtonPressed);
 }
 
-void StripAnimator::Start() { ResetAnimation(); }
+void StripAnimator::Start() {
+    ResetAnimation();
+}
 
 void StripAnimator::OnEnable() {
     if (_onNextLevelButtonPressed) {

@@ -95,7 +95,9 @@ void WinScreenAnimator::OnDestroy() {
     }
 }
 
-bool WinScreenAnimator::ShowRewards() const { return _showRewardsInWinScreen && _showRewardsInWinScreen->Value(); }
+bool WinScreenAnimator::ShowRewards() const {
+    return _showRewardsInWinScreen && _showRewardsInWinScreen->Value();
+}
 
 void WinScreenAnimator::ShowLevelCompleted() {
     OnWinScreenAnimationStarted.Emit();
@@ -219,7 +221,8 @@ Routine WinScreenAnimator::ChestStep() {
     if (_rewardsAnimator) {
         _rewardsAnimator->Initialize();
         const int playing = _playingLevel ? _playingLevel->Value() : 0;
-        if (playing != _rewardsAnimator->NextLevel(Kind::Ball) && playing != _rewardsAnimator->NextLevel(Kind::Bottle) &&
+        if (playing != _rewardsAnimator->NextLevel(Kind::Ball) &&
+            playing != _rewardsAnimator->NextLevel(Kind::Bottle) &&
             playing != _rewardsAnimator->NextLevel(Kind::Background)) {
             _canFinishAnimation = true;
             _fastFinishAnimation = true;

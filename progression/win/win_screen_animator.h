@@ -39,10 +39,10 @@ class WinScreenAds;
 /// Data: `animationDelay`, `stripDisappearDuration`, `stripWaitTime`, the five animators
 /// (`rewardProgressAnimator`, `stripAnimator`, `nextLevelButtonAnimator`, `titleAnimator`,
 /// `rewardsAnimator`), `sequentialFader`, `canPause`, `isPlayingWinScreen`, `showRewardsInWinScreen`,
-/// `playingLevel`, `levelText` ("Level N complete"), `localizationSystem`, `confettiAudio`, `fireworksAudio`, `onHideBottles`, `onPlayWinAnimation`,
-/// `onWinScreenAnimationEnded`, `onChestCollected`, `onLevelEnded`, `onLevelStarted`, `winScreen`,
-/// `pauseHandler`, `confetti`, `winChestHandler`, `ads`. Calls: `SetBottlePopupClosed`,
-/// `SetBackgroundPopupClosed`, `SetStarterPackPopupClosed`.
+/// `playingLevel`, `levelText` ("Level N complete"), `localizationSystem`, `confettiAudio`, `fireworksAudio`,
+/// `onHideBottles`, `onPlayWinAnimation`, `onWinScreenAnimationEnded`, `onChestCollected`, `onLevelEnded`,
+/// `onLevelStarted`, `winScreen`, `pauseHandler`, `confetti`, `winChestHandler`, `ads`. Calls:
+/// `SetBottlePopupClosed`, `SetBackgroundPopupClosed`, `SetStarterPackPopupClosed`.
 class WinScreenAnimator final : public Component {
 public:
     void Describe(Fields& fields) override;

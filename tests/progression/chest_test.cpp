@@ -40,8 +40,8 @@ protected:
     WinChestHandler& Handler() { return Asset<WinChestHandler>("WinChestHandler"); }
     ChestItem& Small() { return Asset<ChestItem>("SmallPrize"); }
     void Remote(const std::string& json) {
-        Asset<ChestRewardVariable_Configurable>("SmallPrizeConfig").SetValue(
-            CustomSerializer_JSON_Rich<ConfigChestReward>().Deserialize(json));
+        Asset<ChestRewardVariable_Configurable>("SmallPrizeConfig")
+            .SetValue(CustomSerializer_JSON_Rich<ConfigChestReward>().Deserialize(json));
         Small().SetBaseRewards();
     }
     Trackable listener;
@@ -52,8 +52,9 @@ TEST_F(ChestTest, APrizeIsDrawnByItsBandOfChanceWithBoundariesToTheEarlierOne) {
         float r;
         const char* prize;
     };
-    for (const auto& [r, prize] : {Case{0, "SmallPrize"}, Case{50, "SmallPrize"}, Case{50.0001f, "MiddlePrize"},
-                                   Case{80, "MiddlePrize"}, Case{100, "BigPrize"}}) {
+    for (const auto& [r, prize] :
+         {Case{0, "SmallPrize"}, Case{50, "SmallPrize"}, Case{50.0001f, "MiddlePrize"},
+          Case{80, "MiddlePrize"}, Case{100, "BigPrize"}}) {
         EXPECT_EQ(Handler().PrizeFor(r), &Asset<ChestItem>(prize)) << r;
     }
 }
@@ -72,10 +73,10 @@ TEST_F(ChestTest, OpeningOffersTheFirstThreeRewardsAndEmptiesTheChest) {
     Asset<IntVariable>("ChestPoints").SetValue(5);
     EXPECT_TRUE(Handler().IsUnlocking());
     std::vector<ResourceReward> offered;
-    Asset<ResourceRewardArrayEvent>("ChestOpened").Subscribe(listener, [&](std::vector<ResourceReward> rewards) {
-        offered = rewards;
-    });
-    for (int tries = 0; tries < 100 && (offered.empty() || offered.front().baseReward.amount != 50); ++tries) {
+    Asset<ResourceRewardArrayEvent>("ChestOpened")
+        .Subscribe(listener, [&](std::vector<ResourceReward> rewards) { offered = rewards; });
+    for (int tries = 0; tries < 100 && (offered.empty() || offered.front().baseReward.amount != 50);
+         ++tries) {
         offered.clear();
         Asset<IntVariable>("ChestPoints").SetValue(5);
         Handler().OpenChest();  // the world's random source decides; the small prize comes up soon
@@ -90,12 +91,15 @@ TEST_F(ChestTest, ARemoteRewardTableReplacesThePrizeOnlyWhenItIsWholeAndSound) {
         R"({"rewards": [{"resource": "coins", "amount": 100}, {"resource": "undos", "amount": 2}, )"
         R"({"resource": "hints", "amount": 1}, {"resource": "coins", "amount": 1}]})";
     for (const std::string& bad : {
-             std::string(R"({"rewards": [{"resource": "coins", "amount": 101}, {"resource": "undos", "amount": 2}, )"
-                         R"({"resource": "hints", "amount": 1}, {"resource": "coins", "amount": 1}]})"),
-             std::string(R"({"rewards": [{"resource": "gems", "amount": 5}, {"resource": "undos", "amount": 2}, )"
-                         R"({"resource": "hints", "amount": 1}, {"resource": "coins", "amount": 1}]})"),
-             std::string(R"({"rewards": [{"resource": "coins", "amount": 0}, {"resource": "undos", "amount": 2}, )"
-                         R"({"resource": "hints", "amount": 1}, {"resource": "coins", "amount": 1}]})"),
+             std::string(
+                 R"({"rewards": [{"resource": "coins", "amount": 101}, {"resource": "undos", "amount": 2}, )"
+                 R"({"resource": "hints", "amount": 1}, {"resource": "coins", "amount": 1}]})"),
+             std::string(
+                 R"({"rewards": [{"resource": "gems", "amount": 5}, {"resource": "undos", "amount": 2}, )"
+                 R"({"resource": "hints", "amount": 1}, {"resource": "coins", "amount": 1}]})"),
+             std::string(
+                 R"({"rewards": [{"resource": "coins", "amount": 0}, {"resource": "undos", "amount": 2}, )"
+                 R"({"resource": "hints", "amount": 1}, {"resource": "coins", "amount": 1}]})"),
              std::string(R"({"rewards": [{"resource": "coins", "amount": 5}]})"),
              std::string(R"({"prizes": []})"),
          }) {
@@ -132,7 +136,8 @@ TEST_F(ChestTest, ACollectionLooksUpTheNextThresholdBeforeTheNumberGrows) {
 TEST_F(ChestTest, AnEmptyOrBrokenThresholdTableKeepsTheThresholdInForce) {
     Asset<SimpleEvent>("SystemsReady").Invoke();
     auto& table = Asset<DictionaryVariable_Configurable>("ChestThresholds");
-    for (const std::map<int, int>& broken : {std::map<int, int>{}, std::map<int, int>{{0, 0}}, std::map<int, int>{{0, -3}}}) {
+    for (const std::map<int, int>& broken :
+         {std::map<int, int>{}, std::map<int, int>{{0, 0}}, std::map<int, int>{{0, -3}}}) {
         table.SetValue(broken);
         Asset<ProgressHandler>("ProgressHandler").SetChestProgress();
         EXPECT_EQ(Handler().ProgressPointsToUnlock(), 5);

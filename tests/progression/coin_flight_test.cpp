@@ -78,7 +78,8 @@ class CoinFlightTest : public ::testing::Test {
 protected:
     std::unique_ptr<Launch> Open() { return std::make_unique<Launch>(store); }
     TempFolder folder;
-    PreferenceStore store = PreferenceStore::Open(folder.Path() / "save.db", PreferenceStore::Kind::Obfuscated, "key");
+    PreferenceStore store =
+        PreferenceStore::Open(folder.Path() / "save.db", PreferenceStore::Kind::Obfuscated, "key");
     Trackable listener;
 };
 
@@ -91,7 +92,8 @@ TEST_F(CoinFlightTest, CoinsAreCountedInAsTheyLandAndTheFlightEndsOnce) {
     bool sawPartial = false;
     for (int frame = 0; frame < 200 && landed == 0; ++frame) {
         game->Step(0.02);
-        EXPECT_EQ(game->Coins().Value() + game->Pending().Value(), 210);  // what left the pending amount is in
+        EXPECT_EQ(game->Coins().Value() + game->Pending().Value(),
+                  210);  // what left the pending amount is in
         sawPartial = sawPartial || (game->Coins().Value() > 200 && game->Coins().Value() < 210);
     }
     EXPECT_TRUE(sawPartial);

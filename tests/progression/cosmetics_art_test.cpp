@@ -37,8 +37,8 @@ public:
 };
 
 /// Loads an address for an owner into `out`, as a screen would, and says when it is done.
-Routine LoadInto(AssetManagementSystem& system, std::string address, const Trackable* from, const Sprite** out,
-                 bool* done, std::vector<float>* progress) {
+Routine LoadInto(AssetManagementSystem& system, std::string address, const Trackable* from,
+                 const Sprite** out, bool* done, std::vector<float>* progress) {
     auto load = InjectSprite(system, address, from, [progress](float p) {
         if (progress != nullptr) {
             progress->push_back(p);
@@ -219,7 +219,8 @@ TEST(RemoteTablesTest, RemoteTablesApplyAndBrokenOnesLeaveAPlayableGame) {
     PlatformAccess access;
     access.remoteConfig = &remote;
     game.world.Provide<PlatformAccess>(access);
-    remote.values["bottlesUnlock"] = R"({"t": [{"a": "bottles/1", "l": 0}, {"a": "bottles/2", "l": 5}, {"a": "bottles/2", "l": 9}, {"a": "bottles/", "l": 7}]})";
+    remote.values["bottlesUnlock"] =
+        R"({"t": [{"a": "bottles/1", "l": 0}, {"a": "bottles/2", "l": 5}, {"a": "bottles/2", "l": 9}, {"a": "bottles/", "l": 7}]})";
     remote.values["chestProgress"] = "this is not JSON";
     remote.values["chestRewards_small"] = R"({"rewards": [{"resource": "coins", "amount": 70}]})";
     game.LoadAssets(R"y(
@@ -239,12 +240,14 @@ TEST(RemoteTablesTest, RemoteTablesApplyAndBrokenOnesLeaveAPlayableGame) {
     bottles.Initialize();
     ASSERT_EQ(bottles.Table().Entries().size(), 2u);  // the repeated and the numberless lines are left out
     EXPECT_TRUE(bottles.IsUnlocked("bottles/2"));
-    EXPECT_EQ(game.Asset<DictionaryVariable_Configurable>("Thresholds").Value(), (std::map<int, int>{{0, 5}}));
+    EXPECT_EQ(game.Asset<DictionaryVariable_Configurable>("Thresholds").Value(),
+              (std::map<int, int>{{0, 5}}));
     EXPECT_EQ(game.Asset<ChestItem>("Small").RewardItems()[0].baseReward.amount, 70);
 
     remote.values["chestRewards_small"] = R"({"rewards": [{"resource": "coins", "amount": 500}]})";
     game.Asset<BoolEvent>("OnFetch").Invoke(true);
-    EXPECT_EQ(game.Asset<ChestItem>("Small").RewardItems()[0].baseReward.amount, 70);  // over 100 coins: ignored
+    EXPECT_EQ(game.Asset<ChestItem>("Small").RewardItems()[0].baseReward.amount,
+              70);  // over 100 coins: ignored
 }
 
 }  // namespace

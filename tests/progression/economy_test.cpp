@@ -61,7 +61,7 @@ TEST_F(EconomyTest, ReportsCarryTheirOwnBalancesInOrderAndGoAtTheNextDrain) {
     ASSERT_EQ(events.size(), 2u);
     const auto& award = events[0];
     EXPECT_EQ(award.name, "resource_source");
-    const std::vector<Parameter> expected{{"currency", "coins"}, {"balance", 200LL},    {"amount", 0LL},
+    const std::vector<Parameter> expected{{"currency", "coins"},       {"balance", 200LL},  {"amount", 0LL},
                                           {"pre_sink_balance", 200LL}, {"source", "chest"}, {"level", 7LL}};
     EXPECT_EQ(award.parameters, expected);
     EXPECT_EQ(events[1].name, "resource_sink");

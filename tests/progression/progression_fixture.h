@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/data/data_node.h"
+#include "engine/register_types.h"
 #include "engine/scene/world.h"
 #include "framework/bus/analytics.h"
 #include "framework/bus/facade.h"
@@ -17,7 +18,6 @@
 #include "framework/contracts/analytics_commands.h"
 #include "framework/contracts/storage_commands.h"
 #include "framework/logging/log_utils.h"
-#include "engine/register_types.h"
 #include "framework/register_types.h"
 #include "progression/register_types.h"
 
@@ -70,7 +70,8 @@ private:
 /// analytics, and the log lines it produced.
 class ProgressionWorld {
 public:
-    explicit ProgressionWorld(std::vector<std::filesystem::path> extraRoots = {}) : world(MakeOptions(assets, extraRoots)) {
+    explicit ProgressionWorld(std::vector<std::filesystem::path> extraRoots = {})
+        : world(MakeOptions(assets, extraRoots)) {
         static const bool registered = [] {
             RegisterEngineTypes(Types::Global());
             RegisterFrameworkTypes(Types::Global());
@@ -78,7 +79,8 @@ public:
             return true;
         }();
         (void)registered;
-        LogUtils::SubscribeOnLog(_logOwner, [this](const LogData& data) { logs.push_back(data.GetMessage()); });
+        LogUtils::SubscribeOnLog(_logOwner,
+                                 [this](const LogData& data) { logs.push_back(data.GetMessage()); });
         auto& bus = Facade::CreateInstance(world).AddSystem<EconomyBus>();
         bus.events = &events;
         economyBus = &bus;
@@ -88,7 +90,9 @@ public:
     virtual ~ProgressionWorld() { world.UnloadAllScenes(); }
 
     void LoadAssets(const std::string& yaml) { world.Assets().LoadDocument(ReadDataText(yaml, "test.yaml")); }
-    Node& LoadScene(const std::string& yaml) { return world.LoadScene(ReadDataText(yaml, "scene.yaml"), "test"); }
+    Node& LoadScene(const std::string& yaml) {
+        return world.LoadScene(ReadDataText(yaml, "scene.yaml"), "test");
+    }
     template <typename T>
     T& Asset(const std::string& name) {
         return world.Assets().Get<T>(name);

@@ -13,7 +13,9 @@
 namespace tj {
 namespace {
 
-BottlesData Bottles(const std::string& json) { return CustomSerializer_JSON_Rich<BottlesData>().Deserialize(json); }
+BottlesData Bottles(const std::string& json) {
+    return CustomSerializer_JSON_Rich<BottlesData>().Deserialize(json);
+}
 
 TEST(UnlockTableTest, ABrokenRemoteTableCostsItsBrokenLinesOnly) {
     ProgressionWorld game;
@@ -83,7 +85,8 @@ TEST_F(BottleManagerTest, AFirstStartSeedsTheTableAndGivesAwayOnlyWhatIsFreeFrom
 }
 
 TEST_F(BottleManagerTest, ABoughtSelectionSurvivesTheStartUpRepair) {
-    Asset<BottlesDataVariable>("BottlesTable").SetValue(Asset<BottlesVariable_Configurable>("BottlesRemote").Value());
+    Asset<BottlesDataVariable>("BottlesTable")
+        .SetValue(Asset<BottlesVariable_Configurable>("BottlesRemote").Value());
     Unlocked().Add("Bottles/1");
     Unlocked().Add("Bottles/3");  // bought with coins: not free, yet the player's
     Selected().SetValue("Bottles/3");
@@ -94,7 +97,8 @@ TEST_F(BottleManagerTest, ABoughtSelectionSurvivesTheStartUpRepair) {
 }
 
 TEST_F(BottleManagerTest, ASelectionThePlayerDoesNotOwnIsRepaired) {
-    Asset<BottlesDataVariable>("BottlesTable").SetValue(Asset<BottlesVariable_Configurable>("BottlesRemote").Value());
+    Asset<BottlesDataVariable>("BottlesTable")
+        .SetValue(Asset<BottlesVariable_Configurable>("BottlesRemote").Value());
     Unlocked().Add("Bottles/1");
     Unlocked().Add("Bottles/2");
     Selected().SetValue("Bottles/3");
@@ -162,15 +166,16 @@ protected:
         Asset<BackgroundsUnlockingManager>("Backgrounds").Initialize();
         Step();
         Asset<SimpleEvent>("Ready").Invoke();
-        Asset<StringActionEvent>("BackgroundUnlocked").Subscribe(listener, [this](std::string address, std::function<void()>) {
-            given.push_back(address);
-        });
-        Asset<StringActionEvent>("BottleUnlocked").Subscribe(listener, [this](std::string address, std::function<void()>) {
-            given.push_back(address);
-        });
-        Asset<BallModelSetActionEvent>("BallUnlocked").Subscribe(listener, [this](int index, std::function<void()>) {
-            given.push_back("ball " + std::to_string(index));
-        });
+        Asset<StringActionEvent>("BackgroundUnlocked")
+            .Subscribe(listener,
+                       [this](std::string address, std::function<void()>) { given.push_back(address); });
+        Asset<StringActionEvent>("BottleUnlocked")
+            .Subscribe(listener,
+                       [this](std::string address, std::function<void()>) { given.push_back(address); });
+        Asset<BallModelSetActionEvent>("BallUnlocked")
+            .Subscribe(listener, [this](int index, std::function<void()>) {
+                given.push_back("ball " + std::to_string(index));
+            });
     }
     void Win(int level) {
         Asset<IntVariable>("PlayingLevel").SetValue(level);
@@ -187,7 +192,8 @@ TEST_F(ItemsSetterTest, OneItemIsGivenPerWinAndTheNextOfTheLevelOnTheNextWin) {
     EXPECT_EQ(given, (std::vector<std::string>{"Backgrounds/2", "Bottles/2"}));
     Win(10);
     EXPECT_EQ(given.size(), 2u);
-    EXPECT_EQ(Asset<ListVariable_String>("UnlockedBackgrounds").Value(), std::vector<std::string>{"Backgrounds/2"});
+    EXPECT_EQ(Asset<ListVariable_String>("UnlockedBackgrounds").Value(),
+              std::vector<std::string>{"Backgrounds/2"});
 }
 
 TEST_F(ItemsSetterTest, APricedItemOfTheLevelStopsTheCheck) {

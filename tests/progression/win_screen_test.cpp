@@ -2,22 +2,22 @@
 
 #include "board/register_types.h"
 #include "engine/ui/button.h"
+#include "engine/ui/label.h"
 #include "framework/contracts/initializer_events.h"
 #include "framework/events/event_assets.h"
+#include "framework/remote/configurable.h"
 #include "framework/ui/ui_state.h"
 #include "framework/ui/ui_system.h"
 #include "framework/variables/variable_kinds.h"
-#include "progression/cosmetics/backgrounds_unlocking_manager.h"
-#include "framework/remote/configurable.h"
 #include "progression/chest/reward.h"
+#include "progression/cosmetics/asset_management_system.h"
+#include "progression/cosmetics/backgrounds_unlocking_manager.h"
 #include "progression/cosmetics/themes_manager.h"
+#include "progression/cosmetics/ui_unlock_bottle_model.h"
 #include "progression/cosmetics/unlock_events.h"
 #include "progression/cosmetics/unlocking_manager.h"
-#include "progression/cosmetics/asset_management_system.h"
 #include "progression/economy/resource.h"
 #include "progression/offers/ui_chest_behaviour.h"
-#include "progression/cosmetics/ui_unlock_bottle_model.h"
-#include "engine/ui/label.h"
 #include "progression/win/next_level_button_animator.h"
 #include "progression/win/win_screen_animator.h"
 #include "progression_fixture.h"
@@ -76,10 +76,11 @@ protected:
         for (const char* file : {"economy.yaml", "chest.yaml", "cosmetics.yaml", "win_screen.yaml"}) {
             world.Assets().LoadDocument(ReadDataFile(data / file));
         }
-        for (const char* prefab : {"win_screen", "win_bar", "chest_popup", "reward_line", "unlock_bottle_popup",
-                                   "unlock_background_popup", "win_coins"}) {
+        for (const char* prefab : {"win_screen", "win_bar", "chest_popup", "reward_line",
+                                   "unlock_bottle_popup", "unlock_background_popup", "win_coins"}) {
             world.Assets().AddPrefab(std::string("progression/") + prefab,
-                                     ReadDataFile(Source() / "assets" / "prefabs" / "progression" / (std::string(prefab) + ".yaml")));
+                                     ReadDataFile(Source() / "assets" / "prefabs" / "progression" /
+                                                  (std::string(prefab) + ".yaml")));
         }
         LoadScene(kScreens);
         for (const char* system : {"StorageSystem", "LocalizationSystem", "UISystem", "AssetManagementSystem",
@@ -115,7 +116,9 @@ protected:
         return done();
     }
     [[nodiscard]] UIStateBase* Current() { return Asset<UISystem>("UISystem").CurrentState(); }
-    [[nodiscard]] Button& NextButton() { return *world.FindScene("test")->Find("WinScreen/Content/Front/Next")->GetComponent<Button>(); }
+    [[nodiscard]] Button& NextButton() {
+        return *world.FindScene("test")->Find("WinScreen/Content/Front/Next")->GetComponent<Button>();
+    }
     Resource& Coins() { return Asset<Resource>("Coins"); }
 
     Trackable listener;
@@ -130,7 +133,9 @@ TEST_F(WinScreenTest, AReplayedLevelMovesNoBarAndStillReachesNext) {
     EXPECT_EQ(Current(), &Asset<UIStateBase>("WinScreen"));
     EXPECT_TRUE(NextButton().IsInteractable());
     EXPECT_EQ(points.Value(), 3);
-    const auto* count = world.FindScene("test")->Find("WinScreen/Content/Front/Panel/Chest/Track/Count")->GetComponent<Label>();
+    const auto* count = world.FindScene("test")
+                            ->Find("WinScreen/Content/Front/Panel/Chest/Track/Count")
+                            ->GetComponent<Label>();
     EXPECT_EQ(count->Text(), "3/5");  // shown, not moved
     Steps(40);
     EXPECT_EQ(ended, 1);  // the end step runs once per win
@@ -141,7 +146,10 @@ TEST_F(WinScreenTest, NextLeavesTheWinScreenForPlay) {
     Asset<SimpleEvent>("OnStartLevelPress").Subscribe(listener, [&] { ++pressed; });
     Win(3, 3);
     ASSERT_TRUE(StepUntil([&] { return ended > 0; }));
-    world.FindScene("test")->Find("WinScreen")->GetComponent<NextLevelButtonAnimator>()->ContinueToNextLevel();
+    world.FindScene("test")
+        ->Find("WinScreen")
+        ->GetComponent<NextLevelButtonAnimator>()
+        ->ContinueToNextLevel();
     Step();
     EXPECT_EQ(pressed, 1);
     EXPECT_EQ(Current(), &Asset<UIStateBase>("Gameplay"));
@@ -206,7 +214,8 @@ TEST_F(WinScreenTest, TwoCoinLinesFlyTheirSumOnceAndPowerUpsArriveAtOnce) {
     int collected = 0;
     Asset<SimpleEvent>("OnChestCollected").Subscribe(listener, [&] { ++collected; });
     Asset<ResourceRewardArrayEvent>("OnChestOpen").Invoke(rewards);
-    ASSERT_TRUE(StepUntil([&] { return world.FindScene("test")->Find("ChestPopup/Content/Card/Buttons")->ActiveSelf(); }));
+    ASSERT_TRUE(StepUntil(
+        [&] { return world.FindScene("test")->Find("ChestPopup/Content/Card/Buttons")->ActiveSelf(); }));
     world.FindFirst<UI_ChestBehaviour>()->Collect();
     EXPECT_EQ(hints.Value(), hintsBefore + 1);
     ASSERT_TRUE(StepUntil([&] { return collected > 0; }));
