@@ -1,5 +1,7 @@
 #include <map>
 
+#include "board/register_types.h"
+#include "board/views/board_events.h"
 #include "engine/render/sprites.h"
 #include "engine/render/textures.h"
 #include "framework/events/event_assets.h"
@@ -9,6 +11,7 @@
 #include "progression/chest/chest_item.h"
 #include "progression/cosmetics/asset_management_system.h"
 #include "progression/cosmetics/backgrounds_unlocking_manager.h"
+#include "progression/cosmetics/bottle_model_changer.h"
 #include "progression/cosmetics/content_source.h"
 #include "progression/cosmetics/themes_manager.h"
 #include "progression/cosmetics/unlock_records.h"
@@ -196,6 +199,68 @@ TEST_F(ArtLoadingTest, ABackgroundWhoseArtFailsKeepsThePicturesOnScreen) {
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(backgrounds.LoadedHomeBackground(), sprites.Find("test/home"));
     EXPECT_EQ(backgrounds.LoadedGameplayBackground(), sprites.Find("test/play"));
+}
+
+constexpr const char* kThemes = R"y(
+- {type: IntVariable, name: ThemeCount, default: 3}
+- {type: ListVariable_String, name: UnlockedThemes, default: [bottles/1, bottles/2, bottles/2, bottles/9]}
+- {type: StringVariable, name: SelectedTheme, default: bottles/2}
+- {type: BottleModelChangedEvent, name: ThemeChanged}
+- type: ThemesManager
+  name: Themes
+  bottleModelsVariable: ThemeCount
+  unlockedBottleModels: UnlockedThemes
+  selectedBottleModel: SelectedTheme
+  themePictures: [{address: bottles/1, preview: test/play}, {address: bottles/2, preview: test/home}]
+)y";
+
+class ThemesTest : public ArtLoadingTest {
+protected:
+    ThemesTest() {
+        static const bool registered = [] {
+            RegisterBoardTypes(Types::Global());
+            return true;
+        }();
+        (void)registered;
+        LoadAssets(kThemes);
+        Themes().Initialize();
+        Steps(2);
+    }
+    ThemesManager& Themes() { return Asset<ThemesManager>("Themes"); }
+};
+
+TEST_F(ThemesTest, OnlyAThemeInMemoryIsGivenAndUnlockedThemesLoadOnce) {
+    EXPECT_TRUE(Themes().Initialized());
+    EXPECT_NE(Themes().GetTheme(2), nullptr);
+    EXPECT_EQ(Themes().GetTheme(1), nullptr);  // not loaded yet: none, never another theme
+    EXPECT_EQ(Themes().GetTheme(7), nullptr);  // beyond the themes there are
+    Themes().TryDownloadUnlockedThemes();
+    Themes().TryDownloadUnlockedThemes();  // while one runs, a second does nothing
+    Steps(2);
+    EXPECT_FALSE(Themes().IsDownloading());
+    EXPECT_EQ(Themes().GetTheme(1)->icon, sprites.Find("test/play"));
+    EXPECT_FALSE(Themes().ThemeDownloaded(9));  // no art: dropped
+}
+
+TEST_F(ThemesTest, SelectingAThemeNotInMemoryPutsThePreviousOneBack) {
+    auto& node = LoadScene(R"y(
+nodes:
+  - name: Changer
+    components:
+      - {type: BottleModelChanger, themesManager: Themes, currentBottleModel: SelectedTheme, onBottleModelChanged: ThemeChanged}
+)y");
+    (void)node;
+    std::vector<int> told;
+    Asset<BottleModelChangedEvent>("ThemeChanged").Subscribe(ownerA, [&](int theme) {
+        told.push_back(theme);
+    });
+    auto& changer = *world.FindFirst<BottleModelChanger>();
+    changer.ChangeBottleModel();
+    EXPECT_EQ(told, std::vector<int>{2});
+    Asset<StringVariable>("SelectedTheme").SetValue("bottles/1");
+    Step();
+    EXPECT_EQ(Asset<StringVariable>("SelectedTheme").Value(), "bottles/2");
+    EXPECT_EQ(told, std::vector<int>{2});
 }
 
 /// A remote configuration whose values the test sets.
