@@ -7,8 +7,8 @@
 #include "framework/register_types.h"
 #include "framework/shell/register_types.h"
 #include "progression/register_types.h"
-#include "services/register_types.h"
 #include "puzzle/register_types.h"
+#include "services/register_types.h"
 
 namespace tj {
 

@@ -37,7 +37,8 @@ void GameStateSetter::CheckForGamePlay(UIStateBase* newState, bool) {
     if (!_isGameOn || !_uiSystem) {
         return;
     }
-    const bool gameplay = newState == _gameplayState.Get() && _uiSystem->GetLastPopup() == _emptyPopupState.Get();
+    const bool gameplay =
+        newState == _gameplayState.Get() && _uiSystem->GetLastPopup() == _emptyPopupState.Get();
     _isGameOn->SetValue(gameplay);
 }
 

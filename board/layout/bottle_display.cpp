@@ -70,7 +70,8 @@ void BottleDisplay::Awake() {
     // The safe area's insets at the bottom and the top, in screen units.
     if (const auto* platform = GetWorld().Find<PlatformServices>()) {
         const auto screen = Canvas::kScreenSize;
-        const auto safe = platform->ScreenSafeArea().For(static_cast<int>(screen.x), static_cast<int>(screen.y));
+        const auto safe =
+            platform->ScreenSafeArea().For(static_cast<int>(screen.x), static_cast<int>(screen.y));
         _safeAreaDistance = safe.y + (screen.y - (safe.height + safe.y));
     }
 }
@@ -182,7 +183,8 @@ void BottleDisplay::SetPosition(BottleList bottles, int activeBottles) {
 }
 
 void BottleDisplay::SetPositionWithCameraOrthographicSizeWithLimits(BottleList bottles, int activeBottles) {
-    if (activeBottles <= 0 || !HasBottleSprite() || (_autoBottlesRearrangement && !_autoBottlesRearrangement->Value())) {
+    if (activeBottles <= 0 || !HasBottleSprite() ||
+        (_autoBottlesRearrangement && !_autoBottlesRearrangement->Value())) {
         return;
     }
     BoardMetrics metrics = Metrics();

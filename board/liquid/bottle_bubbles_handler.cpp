@@ -23,7 +23,8 @@ void BottleBubblesHandler::OnEnable() {
     _repositionSubscription =
         _bottleManager->OnBottlesRepositioning.Connect(*this, [this](BottleList, int) { StopBubbles(); });
     if (_uiSystem) {
-        _stateSubscription = _uiSystem->onStateChanged.Connect(*this, [this](UIStateBase*, bool) { StopBubbles(); });
+        _stateSubscription =
+            _uiSystem->onStateChanged.Connect(*this, [this](UIStateBase*, bool) { StopBubbles(); });
     }
     if (_onUndoLastCommandEvent) {
         _onUndoLastCommandEvent->Subscribe(*this, [this](BottleController* bottle) {

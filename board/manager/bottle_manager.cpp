@@ -137,7 +137,8 @@ void BottleManager::StopEverything() {
         _highlighter->Reset();
     }
     if (_bottleSelector) {
-        if (auto* normal = dynamic_cast<NormalBottleSelector*>(_bottleSelector->DefaultSelectionAlgorithm())) {
+        if (auto* normal =
+                dynamic_cast<NormalBottleSelector*>(_bottleSelector->DefaultSelectionAlgorithm())) {
             normal->Reset();
         }
     }
@@ -232,7 +233,8 @@ int BottleManager::GetSelectedBottleIndex() const {
     if (!_bottleSelector || _bottleSelector->CurrentSelectionAlgorithm() == nullptr) {
         return -1;
     }
-    const BottleController* selected = _bottleSelector->CurrentSelectionAlgorithm()->SelectedBottleController();
+    const BottleController* selected =
+        _bottleSelector->CurrentSelectionAlgorithm()->SelectedBottleController();
     return selected != nullptr ? IndexOf(selected) : -1;
 }
 
@@ -429,7 +431,8 @@ void BottleManager::RestartLevel() {
         return;
     }
     if (Facade* bus = Facade::Instance(GetWorld())) {
-        bus->Execute(AdsCommands::AttemptShowInterstitial, InterstitialRequest{kRestartPlacement, restart}, false);
+        bus->Execute(AdsCommands::AttemptShowInterstitial, InterstitialRequest{kRestartPlacement, restart},
+                     false);
     }
 }
 
@@ -447,7 +450,8 @@ std::optional<ScreenRectangle> BottleManager::GetBottlesRect() const {
     glm::vec2 high{std::numeric_limits<float>::lowest()};
     for (int i = 0; i < _activeBottles && i < static_cast<int>(_bottleControllers.size()); ++i) {
         const BottleController* controller = _bottleControllers[static_cast<std::size_t>(i)].Get();
-        const BoxCollider* collider = controller != nullptr ? controller->GetNode().GetComponent<BoxCollider>() : nullptr;
+        const BoxCollider* collider =
+            controller != nullptr ? controller->GetNode().GetComponent<BoxCollider>() : nullptr;
         if (collider == nullptr) {
             continue;
         }
@@ -462,8 +466,9 @@ std::optional<ScreenRectangle> BottleManager::GetBottlesRect() const {
         return std::nullopt;
     }
     const Camera* camera = Camera::Main(GetWorld());
-    const glm::vec2 corners[4] = {WorldToScreen(camera, {low.x, high.y}), WorldToScreen(camera, {high.x, high.y}),
-                                  WorldToScreen(camera, {high.x, low.y}), WorldToScreen(camera, {low.x, low.y})};
+    const glm::vec2 corners[4] = {
+        WorldToScreen(camera, {low.x, high.y}), WorldToScreen(camera, {high.x, high.y}),
+        WorldToScreen(camera, {high.x, low.y}), WorldToScreen(camera, {low.x, low.y})};
     ScreenRectangle rect;
     rect.x = corners[0].x;
     rect.y = corners[0].y;

@@ -86,7 +86,9 @@ public:
     [[nodiscard]] bool IsInitialized() const { return _isInitialized; }
     [[nodiscard]] int ExtraBottlesUsed() const { return _extraBottlesUsed; }
     /// Whether the tutorial counts the pour just finished as one of its steps; the tutorial installs it.
-    void SetTutorialStepCheck(std::function<bool()> isValidStep) { _isValidTutorialStep = std::move(isValidStep); }
+    void SetTutorialStepCheck(std::function<bool()> isValidStep) {
+        _isValidTutorialStep = std::move(isValidStep);
+    }
 
     void TriggerBottleModifiedEvent();
     void CheckWinCondition();

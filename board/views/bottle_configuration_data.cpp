@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
-#include "board/animation/curve_field.h"
 #include "engine/data/data_node.h"
 #include "engine/scene/fields.h"
+#include "framework/shell/animation/animation_parameters.h"
 
 namespace tj {
 
@@ -33,7 +33,8 @@ std::vector<BottleShape> ReadBottleShapes(const DataNode& document) {
     for (const auto& [theme, entry] : document.Entries()) {
         BottleShape shape;
         shape.theme = theme;
-        shape.canvas = {static_cast<float>(entry.At("width").Double()), static_cast<float>(entry.At("height").Double())};
+        shape.canvas = {static_cast<float>(entry.At("width").Double()),
+                        static_cast<float>(entry.At("height").Double())};
         for (const auto& slot : entry.At("slots").Items()) {
             shape.slots.push_back(static_cast<float>(slot.Double()));
         }

@@ -9,17 +9,60 @@
 #include "framework/shell/audio/click_sound_buttons.h"
 #include "framework/shell/audio/music_handler.h"
 #include "framework/shell/audio/sound_manager.h"
+#include "framework/shell/back/back_button_system.h"
+#include "framework/shell/back/generic_popup.h"
+#include "framework/shell/back/settings_panel.h"
+#include "framework/shell/menu/buttons_animator.h"
+#include "framework/shell/menu/state_object_toggler.h"
+#include "framework/shell/menu/top_buttons_toggler.h"
 #include "framework/shell/safe_area/safe_area_behaviour.h"
 #include "framework/shell/safe_area/safe_area_system.h"
+#include "framework/shell/text/language_control.h"
+#include "framework/shell/text/localized_text.h"
+#include "framework/shell/text/variable_display.h"
 #include "framework/shell/time/cloud_time_system.h"
 #include "framework/shell/time/time_system.h"
 #include "framework/shell/time/time_updater.h"
 #include "framework/shell/time/timer_variable.h"
 #include "framework/shell/time/timer_with_offset_variable.h"
+#include "framework/shell/triggers/generic_onboarding.h"
+#include "framework/shell/triggers/onboarding.h"
+#include "framework/shell/triggers/ui_home_screen.h"
 
 namespace tj {
 
 void RegisterShellTypes(Types& types) {
+    types.Component<UI_HomeScreen>("UI_HomeScreen");
+    types.Component<UIBehaviour_AwaitableTriggers>("UIBehaviour_AwaitableTriggers");
+    types.Asset<OnboardingVariable>("OnboardingVariable");
+    types.Asset<OnboardingVariable_Checker>("OnboardingVariable_Checker");
+    types.Asset<GenericOnboardingEvent>("GenericOnboardingEvent");
+    types.Component<OnboardingTarget>("OnboardingTarget");
+    types.Component<UIBehaviour_GenericOnboarding>("UIBehaviour_GenericOnboarding");
+
+    types.Component<ButtonsAnimator>("ButtonsAnimator");
+    types.Component<UI_TopButtonsToggler>("UI_TopButtonsToggler");
+    types.Component<UI_ButtonsContextInitializer>("UI_ButtonsContextInitializer");
+    types.Component<UI_StateObjectToggler>("UI_StateObjectToggler");
+
+    types.Component<LocalizedTextWithKeySelection>("LocalizedTextWithKeySelection");
+    types.Component<LocalizedTextWithKeySelection_Formatted>("LocalizedTextWithKeySelection_Formatted");
+    types.Component<LocalizedTextWithKeySelection_Parametrized>("LocalizedTextWithKeySelection_Parametrized");
+    types.Component<LocalizedTextWithKeySelection_GenericVariable>(
+        "LocalizedTextWithKeySelection_GenericVariable");
+    types.Component<LocalizedText>("LocalizedText");
+    types.Component<UIText_VariableDisplay_Generic>("UIText_VariableDisplay_Generic");
+    types.Component<UIText_ConditionalVariableDisplay_Generic>("UIText_ConditionalVariableDisplay_Generic");
+    types.Component<UIText_VariableDisplayAsTime>("UIText_VariableDisplayAsTime");
+    types.Component<LocalizationControl>("LocalizationControl");
+
+    types.Asset<BackButtonSystem>("BackButtonSystem");
+    types.Asset<QuorvelGameConfig_BackButton>("QuorvelGameConfig_BackButton");
+    types.Component<BackButtonObject>("BackButtonObject");
+    types.Asset<PopupEvent>("PopupEvent");
+    types.Component<UIBehaviour_GenericPopup>("UIBehaviour_GenericPopup");
+    types.Component<UIBehaviour_Settings>("UIBehaviour_Settings");
+
     types.Asset<SafeAreaSystem>("SafeAreaSystem");
     types.Component<SafeAreaBehaviour>("SafeAreaBehaviour");
     types.Component<StretchToFillUnsafeArea>("StretchToFillUnsafeArea");

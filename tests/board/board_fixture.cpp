@@ -1,5 +1,7 @@
 #include "tests/board/board_fixture.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <stdexcept>
 
 #include "board/animation/ball_highlighter.h"
@@ -11,14 +13,17 @@
 #include "board/views/bottle_view.h"
 #include "engine/data/data_node.h"
 #include "engine/register_types.h"
-#include "engine/ui/ui_types.h"
 #include "engine/render/box_collider.h"
 #include "engine/render/camera.h"
+#include "engine/ui/ui_types.h"
 #include "framework/register_types.h"
+#include "framework/shell/register_types.h"
+#include "framework/ui/ui_state.h"
 #include "framework/variables/variable_kinds.h"
 #include "puzzle/bottle/bottle.h"
 #include "puzzle/bottle/bottle_controller.h"
 #include "puzzle/bottle/bottle_events.h"
+#include "puzzle/level/level_manager.h"
 #include "puzzle/level/level_started_data.h"
 #include "puzzle/register_types.h"
 
@@ -35,15 +40,13 @@ void RegisterOnce() {
         RegisterEngineTypes(types);
         RegisterUiTypes(types);
         RegisterFrameworkTypes(types);
+        RegisterShellTypes(types);
         RegisterPuzzleTypes(types);
         RegisterBoardTypes(types);
         return true;
     }();
     (void)registered;
 }
-
-constexpr const char* kPrefabs[] = {"board/gameplay", "board/bottle", "board/ball", "board/confetti_burst",
-                                    "board/hud_round_button", "board/hud_power_up_button"};
 
 }  // namespace
 
@@ -59,24 +62,48 @@ LevelModel Board(const std::vector<std::vector<int>>& rows) {
 
 BoardWorld::BoardWorld() : _world(WorldOptions{.assetRoots = {kGenerated, kSource}}) {
     RegisterOnce();
-    _application = std::make_unique<Application>(_world, ApplicationOptions{.headless = true, .silent = true});
+    _application =
+        std::make_unique<Application>(_world, ApplicationOptions{.headless = true, .silent = true});
     _input = std::make_unique<Input>(_world);
     _world.Provide(*_input);
-    for (const char* file : {"data/board/board.yaml", "data/board/ball_sets.yaml"}) {
-        _world.Assets().LoadDocument(ReadDataFile(kSource / file));
+    // The data the gameplay screen stands on: the screens, the puzzle's assets and the board's, and the
+    // prefabs of the board and the puzzle. They load as one document, as the game loads its data: every asset
+    // exists before any is bound.
+    DataNode assets = DataNode::List();
+    for (const char* folder : {"data/app", "data/puzzle", "data/board"}) {
+        std::vector<std::filesystem::path> files;
+        for (const auto& entry : std::filesystem::directory_iterator(kSource / folder)) {
+            if (std::string(folder) != "data/app" || entry.path().filename() != "startup.yaml") {
+                files.push_back(entry.path());
+            }
+        }
+        std::sort(files.begin(), files.end());
+        for (const auto& file : files) {
+            DataNode document = ReadDataFile(file);
+            for (auto& item : document.Items()) {
+                // Of the game's systems only the screens' one: the board follows the screens.
+                const std::string& type = item.At("type").Text();
+                if (file.filename() != "systems.yaml" || type == "UISystem" ||
+                    type == "QuorvelGameConfig_UI") {
+                    assets.Items().push_back(std::move(item));
+                }
+            }
+        }
+    }
+    _world.Assets().LoadDocument(assets);
+    for (const char* folder : {"board", "puzzle"}) {
+        for (const auto& entry : std::filesystem::directory_iterator(kSource / "prefabs" / folder)) {
+            _world.Assets().AddPrefab(std::string(folder) + "/" + entry.path().stem().string(),
+                                      ReadDataFile(entry.path()));
+        }
     }
     _world.Assets().LoadDocument(ReadDataText(R"y(
-- {type: BoolVariable, name: MoveBallsOneByOne}
-- {type: SimpleEvent, name: OnAddExtraBottle}
-- {type: SimpleEvent, name: OnLastCommandUndo}
-- {type: LevelRestartEvent, name: OnLevelRestart}
 - {type: IntVariable, name: ExtraBottlesOwned, default: 3}
-)y", "board_test_assets.yaml"));
-    for (const char* prefab : kPrefabs) {
-        _world.Assets().AddPrefab(prefab, ReadDataFile(kSource / "prefabs" / (std::string(prefab) + ".yaml")));
-    }
-    _scene = &_world.LoadScene(ReadDataText("nodes:\n  - {name: Gameplay, prefab: board/gameplay}\n", "board.yaml"),
-                               "Main");
+)y",
+                                              "board_test_assets.yaml"));
+    _scene = &_world.LoadScene(
+        ReadDataText("nodes:\n  - {name: Gameplay, prefab: board/gameplay}\n", "board.yaml"), "Main");
+    _world.Assets().Get<UIStateBase>("Gameplay").Activate();
     SetFlag("IsGameOn", true);
     Step();
 }
@@ -93,7 +120,7 @@ void BoardWorld::Start(const std::vector<std::vector<int>>& rows, bool restart) 
     data.CurrentLevel = 42;
     data.LevelModel = Board(rows);
     data.IsLevelRestart = restart;
-    Manager().Initialize(data);
+    _world.Assets().Get<LevelManager>("LevelManager").OnLevelStarted.Emit(data);
     Step();
 }
 

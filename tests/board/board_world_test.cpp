@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "board/animation/ball_highlighter.h"
+#include "board/animation/bottle_animator.h"
 #include "board/manager/bottle_manager.h"
 #include "board/views/ball.h"
 #include "board/views/balls_controller.h"
+#include "engine/render/particle_system.h"
 #include "engine/scene/node.h"
+#include "framework/events/event_assets.h"
 #include "puzzle/bottle/bottle.h"
 #include "puzzle/bottle/bottle_controller.h"
+#include "puzzle/bottle/bottle_events.h"
 #include "tests/board/board_fixture.h"
 
 namespace tj {
@@ -35,6 +39,80 @@ TEST(BoardWorldTest, TwoTapsThroughTheRealInputPourTheTopRunAndItLands) {
     EXPECT_EQ(board.Balls(0).BallsAmount(), 1);
     EXPECT_EQ(board.Number("TransferringBottles"), 0);
     EXPECT_FALSE(board.Flag("IsTransferring"));
+}
+
+}  // namespace
+}  // namespace tj
+
+namespace tj {
+namespace {
+
+TEST(BoardWorldTest, ATapAnswersInTheNextFrame) {
+    testing::BoardWorld board;
+    board.Start({{0, 1, 1, 2}, {0, 0, 0, 0}});
+    Node& top = board.Balls(0).GetTopBall()->GetNode();
+    const float rest = top.LocalPosition().y;
+    board.TapBottle(0);
+    board.Step(1);
+    EXPECT_GT(top.LocalPosition().y, rest);
+    board.Step(30);
+    EXPECT_FLOAT_EQ(top.LocalPosition().y, board.Balls(0).BallLiftPosition());
+    EXPECT_TRUE(board.Highlighter().IsLifted(board.Balls(0)));
+    board.TapBottle(0);
+    ASSERT_TRUE(board.Settle());
+    EXPECT_FLOAT_EQ(top.LocalPosition().y, board.Balls(0).SlotHeight(2))
+        << "a second tap on it drops the run";
+    EXPECT_EQ(board.Selected(), -1);
+}
+
+TEST(BoardWorldTest, PoursOverlapAndACompletedBottleBurstsIntoConfetti) {
+    testing::BoardWorld board;
+    board.Start({{0, 1, 1, 1}, {0, 0, 1, 2}, {0, 0, 0, 0}, {0, 3, 3, 2}});
+    int filled = 0;
+    board.Asset<BottleFilledEvent>("OnBottleFilled")
+        .Subscribe(board.Manager(),
+                   [&](BottleController* bottle) { filled += bottle == &board.Bottle(0) ? 1 : 100; });
+    board.TapBottle(1);
+    board.TapBottle(0);  // one ball completes bottle 0
+    board.Step(2);
+    board.TapBottle(3);
+    board.TapBottle(2);  // two balls into the empty bottle, while the first pour still flies
+    auto confetti = [&](int index) {
+        int particles = 0;
+        for (auto* system :
+             board.Bottle(index).GetNode().FindDeep("Confetti")->GetComponentsInChildren<ParticleSystem>()) {
+            particles += system->ParticleCount();
+        }
+        return particles;
+    };
+    bool overlapped = false;
+    int mostConfetti = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        board.Step();
+        overlapped =
+            overlapped || (board.Bottle(1).GetNode().GetComponent<BottleAnimator>()->PoursInFlight() > 0 &&
+                           board.Bottle(3).GetNode().GetComponent<BottleAnimator>()->PoursInFlight() > 0);
+        mostConfetti = std::max(mostConfetti, confetti(0));
+        EXPECT_EQ(confetti(3), 0);
+    }
+    EXPECT_TRUE(overlapped) << "the two pours were in flight at the same time";
+    EXPECT_EQ(filled, 1) << "bottle 0 alone was completed, once";
+    EXPECT_GT(mostConfetti, 40) << "every colour of the burst flew";
+    EXPECT_EQ(board.Codes(2), (std::vector<int>{3, 3}));
+    board.StepSeconds(2);
+    EXPECT_EQ(confetti(0), 0) << "the burst is short";
+}
+
+TEST(BoardWorldTest, TheLastCompletedBottleEndsTheLevel) {
+    testing::BoardWorld board;
+    board.Start({{0, 1, 1, 1}, {0, 0, 0, 1}, {2, 2, 2, 2}});
+    int won = 0;
+    board.Asset<SimpleEvent>("OnAllBottlesFilled").Subscribe(board.Manager(), [&] { ++won; });
+    board.TapBottle(1);
+    board.TapBottle(0);
+    EXPECT_EQ(won, 0) << "not before the ball has landed";
+    ASSERT_TRUE(board.Settle());
+    EXPECT_EQ(won, 1);
 }
 
 }  // namespace
