@@ -2,6 +2,8 @@
 
 #include "engine/register_types.h"
 #include "engine/scene/types.h"
+#include "framework/register_types.h"
+#include "puzzle/register_types.h"
 
 namespace tj {
 
@@ -9,6 +11,8 @@ void RegisterAllTypes() {
     static const bool registered = [] {
         auto& types = Types::Global();
         RegisterEngineTypes(types);
+        RegisterFrameworkTypes(types);
+        RegisterPuzzleTypes(types);
         return true;
     }();
     (void)registered;

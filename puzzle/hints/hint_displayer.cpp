@@ -41,7 +41,7 @@ void HintDisplayer::Describe(Fields& fields) {
     fields("onBuyResource", _onBuyResource);
     fields("onUndoLastCommand", _onUndoLastCommand);
     fields("onExtraBottleAdded", _onExtraBottleAdded);
-    fields("hintsOwned", _hintsOwned);
+    fields("hints", _hintsOwned);
     fields("board", _board);
     fields("levelManager", _levelManager);
     fields("levelSolver", _levelSolver);

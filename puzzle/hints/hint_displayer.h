@@ -36,8 +36,9 @@ class UndoLastCommandEvent;
 ///
 /// Data: `playingLevel`, `noHintLevels`, `loadingFinishedFasterDuration`, `isExtendedHint`,
 /// `hintsAutoMoveEnabled`, `isTransferring`, `isGameOn`, `isStuck`, `powerUpsTutorial`, the events it raises
-/// and hears (see the fields), `hintsOwned`, `board`, `levelManager`, `levelSolver`, `movesMaker`,
-/// `hintIndicator`, `hintView`, `hintPowerUp`. Data binds the button to `ShowHint`.
+/// and hears (see the fields), `hints` (the owned hints, "Hints" by default), `board`, `levelManager`,
+/// `levelSolver`, `movesMaker`, `hintIndicator`, `hintView`, `hintPowerUp`. Data binds the button to
+/// `ShowHint`.
 class HintDisplayer final : public Component {
 public:
     void Describe(Fields& fields) override;

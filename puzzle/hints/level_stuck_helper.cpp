@@ -122,14 +122,15 @@ void LevelStuckHelper::CheckIfStuckAfterColorsUpdated() {
 }
 
 void LevelStuckHelper::ToggleLevelStuck(bool isStuck) {
+    // Checks come in bursts (a pour's start and end both move the pour flag); only a change shows or hides.
+    if (isStuck == _shown) {
+        return;
+    }
+    _shown = isStuck;
     if (_isStuck) {
         _isStuck->SetValue(isStuck);
     }
-    const bool wasShown = _shown;
-    _shown = isStuck;
-    if (isStuck || wasShown) {
-        OnStuckToggled.Emit(isStuck);
-    }
+    OnStuckToggled.Emit(isStuck);
     if (isStuck && _onGettingStuck) {
         _onGettingStuck->Invoke();
     }

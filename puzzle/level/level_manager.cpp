@@ -1,5 +1,6 @@
 #include "puzzle/level/level_manager.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/routine/scheduler.h"
@@ -9,6 +10,8 @@
 #include "framework/contracts/service_commands.h"
 #include "framework/events/event_assets.h"
 #include "framework/logging/game_log.h"
+#include "framework/ui/ui_state.h"
+#include "framework/ui/ui_system.h"
 #include "framework/variables/variable_kinds.h"
 #include "puzzle/bottle/bottle.h"
 #include "puzzle/bottle/bottle_controller.h"
@@ -18,7 +21,7 @@
 #include "puzzle/level/levels_loader.h"
 #include "puzzle/level/saved_level_rules.h"
 #include "puzzle/level/saving_component_connector.h"
-#include "puzzle/levels/level_validator.h"
+#include "puzzle/modes/hidden_colors_rules.h"
 
 namespace tj {
 
@@ -52,7 +55,12 @@ void LevelManager::Describe(Fields& fields) {
     fields("playingLevelState", _playingLevelState);
     fields("currentLevelState", _currentLevelState);
     fields("savingConnector", _savingConnector);
-    fields("restartsOwned", _restartsOwned);
+    fields("restarts", _restartsOwned);
+    fields("hiddenColorsActive", _hiddenColorsActive);
+    fields("hiddenColorsStartLevel", _hiddenColorsStartLevel);
+    fields("hiddenColorsFrequency", _hiddenColorsFrequency);
+    fields("uiSystem", _uiSystem);
+    fields("gameplayStates", _gameplayStates);
 }
 
 void LevelManager::OnEnable() {
@@ -106,6 +114,22 @@ bool LevelManager::MonetiseRestarts() const {
     return flag && flag->Value();
 }
 
+bool LevelManager::IsHiddenColorsLevel(int level) const {
+    if (_levelsLoader) {
+        const auto& parsed = _levelsLoader->DeserializedCurrentLevelData();
+        if (parsed.LevelNumber == level && !parsed.HiddenColors.empty()) {
+            return true;
+        }
+    }
+    if (!_hiddenColorsActive || !_hiddenColorsActive->Value()) {
+        return false;
+    }
+    const std::vector<int> none;
+    const auto& intervals = _hiddenColorsFrequency ? _hiddenColorsFrequency->Value() : none;
+    const int start = _hiddenColorsStartLevel ? _hiddenColorsStartLevel->Value() : 0;
+    return !hidden::HiddenSchedule(start, intervals).IsNormalColorLevel(level);
+}
+
 void LevelManager::Raise(const Ref<SimpleEvent>& event) {
     if (event) {
         event->Invoke();
@@ -137,7 +161,12 @@ void LevelManager::GenerateLevel(int level) {
     for (GameStateVariable* record : {_currentLevelState.Get(), _playingLevelState.Get()}) {
         if (record != nullptr && record->Value().CurrentLevel == level && IsValidSave(*record)) {
             _currentState.Reset(record);
-            if (_levelsLoader && _levelsLoader->LoadLevel(*record)) {
+            if (_levelsLoader && _levelsLoader->PrepareResume(record->Value())) {
+                LevelStartedData started;
+                started.IsHiddenColorsLevel = IsHiddenColorsLevel(level);
+                const int seed = _levelsLoader->DeserializedCurrentLevelData().LevelModel.Seed;
+                _levelsLoader->StartLevel(level, ResumedLevelModel(record->Value(), seed),
+                                          std::move(started));
                 Raise(_onLevelLoaded);
             }
             return;
@@ -179,7 +208,7 @@ bool LevelManager::UpdateBottlesState(int level) {
     }
     AddExtraBottles();
     LevelStartedData started;
-    started.IsHiddenColorsLevel = LevelValidator::HasInvisibleColors(parsed.LevelModel);
+    started.IsHiddenColorsLevel = IsHiddenColorsLevel(level);
     _levelsLoader->StartLevel(level, _levelsLoader->DeserializedCurrentLevelData().LevelModel,
                               std::move(started));
     return true;
@@ -244,8 +273,7 @@ void LevelManager::RestartLevel(BottleList bottleControllers) {
             _onResetLevelData->Invoke(level);
         }
         LevelStartedData started;
-        started.IsHiddenColorsLevel =
-            LevelValidator::HasInvisibleColors(_levelsLoader->DeserializedCurrentLevelData().LevelModel);
+        started.IsHiddenColorsLevel = IsHiddenColorsLevel(level);
         started.IsLevelRestart = true;
         _levelsLoader->StartLevel(level, _levelsLoader->DeserializedCurrentLevelData().LevelModel,
                                   std::move(started));
@@ -271,7 +299,12 @@ void LevelManager::AddExtraBottles() {
 }
 
 bool LevelManager::IsGameplayScreen() const {
-    return true;
+    if (!_uiSystem || _gameplayStates.empty()) {
+        return true;
+    }
+    const UIStateBase* current = _uiSystem->CurrentState();
+    return std::any_of(_gameplayStates.begin(), _gameplayStates.end(),
+                       [current](const Ref<UIStateBase>& state) { return state.Get() == current; });
 }
 
 void LevelManager::EndLevel() {

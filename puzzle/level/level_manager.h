@@ -15,6 +15,7 @@ class BoolVariable;
 class BuyResourceEvent;
 class ColorsHandler;
 class GameStateVariable;
+class IntArrayVariable;
 class IntVariable;
 class LevelRestartEvent;
 class LevelsLoader;
@@ -22,6 +23,8 @@ class LoadLevelEvent;
 class ResetLevelDataEvent;
 class SavingComponentConnector;
 class SimpleEvent;
+class UISystem;
+class UIStateBase;
 
 /// Which board the player gets when a level starts, restarts or ends, told to the rest of the game. A level
 /// resumes from its saved record when that record belongs to the level being played and holds a whole board;
@@ -32,7 +35,10 @@ class SimpleEvent;
 /// Data: the level counters `playingLevel` and `currentLevel`, the flags `isGameOn`, `isTransferring`,
 /// `restartPowerUpInitializing`, `monetiseRestarts`, `monetiseRestarts_p2e`, `isP2e`, the events it raises
 /// and hears (see the fields), `levelsLoader`, `colorsHandler`, the two records `playingLevelState` and
-/// `currentLevelState`, `savingConnector` and `restartsOwned`.
+/// `currentLevelState`, `savingConnector`, `restarts` (the owned restarts; the balance named "Restarts" by
+/// default), the hidden-level schedule (`hiddenColorsActive`, `hiddenColorsStartLevel`,
+/// `hiddenColorsFrequency`), `uiSystem` and `gameplayStates` (the screen states that count as play: the end
+/// of a won level waits until one of them is current).
 class LevelManager final : public Asset {
 public:
     void Describe(Fields& fields) override;
@@ -59,6 +65,8 @@ public:
     /// The board still shows the level's first position (real colours compared).
     [[nodiscard]] bool IsLevelRestarted(BottleList bottleControllers) const;
     [[nodiscard]] bool MonetiseRestarts() const;
+    /// The level is played with hidden colours: its record marks hidden balls, or the schedule names it.
+    [[nodiscard]] bool IsHiddenColorsLevel(int level) const;
 
     /// The saved record of the level on the board; none before the first start.
     [[nodiscard]] GameStateVariable* CurrentState() const { return _currentState.Get(); }
@@ -108,6 +116,11 @@ private:
     Ref<GameStateVariable> _currentLevelState;
     Ref<SavingComponentConnector> _savingConnector;
     Ref<IntVariable> _restartsOwned;
+    Ref<BoolVariable> _hiddenColorsActive;
+    Ref<IntVariable> _hiddenColorsStartLevel;
+    Ref<IntArrayVariable> _hiddenColorsFrequency;
+    Ref<UISystem> _uiSystem;
+    std::vector<Ref<UIStateBase>> _gameplayStates;
 
     Ref<GameStateVariable> _currentState;
     Routine _pendingEnd;

@@ -143,15 +143,23 @@ void LevelsLoader::StartLevel(int level, const LevelModel& levelModel, LevelStar
     }
 }
 
-bool LevelsLoader::LoadLevel(GameStateVariable& gameState) {
-    const GameStateData& record = gameState.Value();
+bool LevelsLoader::PrepareResume(const GameStateData& record) {
     if (!DeserializeLevel(record.CurrentLevel)) {
         return false;
     }
     for (int i = 0; i < record.ExtraBottlesUsed; ++i) {
         AddExtraBottle();
     }
-    StartLevel(record.CurrentLevel, ResumedLevelModel(record, _current.LevelModel.Seed), LevelStartedData{});
+    return true;
+}
+
+bool LevelsLoader::LoadLevel(GameStateVariable& gameState, LevelStartedData levelStartedData) {
+    const GameStateData& record = gameState.Value();
+    if (!PrepareResume(record)) {
+        return false;
+    }
+    StartLevel(record.CurrentLevel, ResumedLevelModel(record, _current.LevelModel.Seed),
+               std::move(levelStartedData));
     return true;
 }
 

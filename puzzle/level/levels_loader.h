@@ -13,6 +13,7 @@ namespace tj {
 class BoolVariable;
 class ColorsHandler;
 class GameStateVariable;
+struct GameStateData;
 class IntVariable;
 class LevelsConfigurable;
 class LevelsDeserialization;
@@ -43,8 +44,10 @@ public:
     /// game on.
     void StartLevel(int level, const LevelModel& levelModel, LevelStartedData levelStartedData);
     /// Resumes a saved level: looks its level up (for its seed, hidden marks and extra bottles) and starts it
-    /// on the saved board. False when the level has no record.
-    bool LoadLevel(GameStateVariable& gameState);
+    /// on the saved board. False, with nothing started, when the level has no record.
+    bool LoadLevel(GameStateVariable& gameState, LevelStartedData levelStartedData = {});
+    /// The look-up half of a resume, for a caller that fills the started data from the looked-up record.
+    bool PrepareResume(const GameStateData& record);
     /// Appends one empty bottle to the parsed board.
     void AddExtraBottle();
 

@@ -30,7 +30,7 @@ void CommandManager::Describe(Fields& fields) {
     fields("onCommandsRegisteredModified", _onCommandsRegisteredModified);
     fields("onUndoLastCommandEvent", _onUndoLastCommandEvent);
     fields("onBuyResource", _onBuyResource);
-    fields("undosOwned", _undosOwned);
+    fields("undos", _undosOwned);
     fields("isGameOn", _isGameOn);
     fields("isTransferring", _isTransferring);
     fields("powerUpsTutorial", _powerUpsTutorial);

@@ -43,10 +43,10 @@ public:
 /// change and rebuilt from it at every level start, so a resumed level keeps its history; a history that no
 /// longer fits the board (a kill between overlapping pours) is dropped rather than played.
 ///
-/// Data: `maxCommandsRegistered` (capacity, above 0), the events it raises (see the fields), `undosOwned`,
-/// `isGameOn`, `isTransferring`, `powerUpsTutorial`, `hiddenColorsController`, `hintDisplayer`, `board`,
-/// `currentGameState`, `playingGameState`, `levelManager`, `savingConnector`, `undoPowerUp`. Data may bind
-/// `UndoLastCommand` (the undo button).
+/// Data: `maxCommandsRegistered` (capacity, above 0), the events it raises (see the fields), `undos` (the
+/// owned undos, "Undos" by default), `isGameOn`, `isTransferring`, `powerUpsTutorial`,
+/// `hiddenColorsController`, `hintDisplayer`, `board`, `currentGameState`, `playingGameState`,
+/// `levelManager`, `savingConnector`, `undoPowerUp`. Data may bind `UndoLastCommand` (the undo button).
 class CommandManager final : public Component, public ICommandManager {
 public:
     void Describe(Fields& fields) override;
