@@ -10,6 +10,7 @@
 #include "engine/app/application.h"
 #include "engine/input/input.h"
 #include "engine/scene/world.h"
+#include "framework/systems/platform_access.h"
 #include "platform/platform_services.h"
 #include "platform/settings/settings.h"
 #include "platform/storage/data_folder.h"
@@ -88,6 +89,8 @@ Game::Game(Options options) : _options(std::move(options)) {
     _application->SetEvents(_windowEvents.get());
     _world->Provide(*_settings);
     _world->Provide(*_platform);
+    _platformAccess = std::make_unique<PlatformAccess>(PlatformAccess::From(*_platform));
+    _world->Provide(*_platformAccess);
     _world->LoadAssets();
     _world->LoadScene("loading");
 }

@@ -13,6 +13,7 @@ class AppLifecycle;
 class Application;
 class Input;
 class ManualClock;
+struct PlatformAccess;
 class PlatformServices;
 class Settings;
 class World;
@@ -58,6 +59,7 @@ private:
     std::unique_ptr<ManualClock> _manualClock;
     std::unique_ptr<World> _world;
     std::unique_ptr<PlatformServices> _platform;
+    std::unique_ptr<PlatformAccess> _platformAccess;
     std::unique_ptr<Application> _application;
     std::unique_ptr<Input> _input;
     std::unique_ptr<AppLifecycle> _lifecycle;

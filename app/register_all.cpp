@@ -1,8 +1,11 @@
 #include "app/register_all.h"
 
+#include "app/register_types.h"
 #include "engine/register_types.h"
 #include "engine/scene/types.h"
 #include "framework/register_types.h"
+#include "framework/shell/register_types.h"
+#include "services/register_types.h"
 #include "puzzle/register_types.h"
 
 namespace tj {
@@ -12,6 +15,9 @@ void RegisterAllTypes() {
         auto& types = Types::Global();
         RegisterEngineTypes(types);
         RegisterFrameworkTypes(types);
+        RegisterShellTypes(types);
+        RegisterServicesTypes(types);
+        RegisterAppTypes(types);
         RegisterPuzzleTypes(types);
         return true;
     }();

@@ -7,6 +7,7 @@ namespace tj {
 
 void RegisterEngineTypes(Types& types) {
     RegisterRenderTypes(types);
+    RegisterUiTypes(types);
 }
 
 }  // namespace tj

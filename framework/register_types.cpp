@@ -18,10 +18,15 @@
 #include "framework/ui/loading_screen.h"
 #include "framework/ui/pause_handler.h"
 #include "framework/ui/progress_bar.h"
+#include "framework/ui/secvential_fader.h"
 #include "framework/ui/transitions.h"
+#include "framework/ui/ui_animatable.h"
 #include "framework/ui/ui_behaviour.h"
+#include "framework/ui/ui_buttons.h"
 #include "framework/ui/ui_state.h"
 #include "framework/ui/ui_system.h"
+#include "framework/ui/variable_display.h"
+#include "framework/utils/references.h"
 #include "framework/utils/url_opener.h"
 #include "framework/variables/dispatcher.h"
 #include "framework/variables/processes_variable.h"
@@ -42,7 +47,8 @@ void RegisterFrameworkTypes(Types& types) {
 
     types.Asset<QuorvelAutoInitializer>("QuorvelAutoInitializer");
     types.Asset<LoadingTime>("LoadingTime");
-    types.Asset<ReactiveCondition_SimpleIntVariableComparison>("ReactiveCondition_SimpleIntVariableComparison");
+    types.Asset<ReactiveCondition_SimpleIntVariableComparison>(
+        "ReactiveCondition_SimpleIntVariableComparison");
 
     types.Asset<QuorvelGameData>("QuorvelGameData");
     types.Asset<QuorvelGameConfig_Storage>("QuorvelGameConfig_Storage");
@@ -60,13 +66,22 @@ void RegisterFrameworkTypes(Types& types) {
     types.Asset<InstantToggleTransition>("InstantToggleTransition");
     types.Asset<MoveTransition>("MoveTransition");
     types.Asset<ScaleTransition>("ScaleTransition");
+    types.Asset<FadeTransition>("FadeTransition");
     types.Asset<PauseHandler>("PauseHandler");
     types.Component<UIBehaviour>("UIBehaviour");
+    types.Component<UIAnimatable>("UIAnimatable");
     types.Component<ProgressBar>("ProgressBar");
+    types.Component<SecventialFader>("SecventialFader");
     types.Component<LoadingScreen>("LoadingScreen");
     types.Component<GlobalInputBlocker>("GlobalInputBlocker");
     types.Component<BoolVariable_ObjectToggler>("BoolVariable_ObjectToggler");
+    types.Component<UIStateButton>("UIStateButton");
+    types.Component<UIButton_Back>("UIButton_Back");
+    types.Component<UIText_VariableDisplay_Int>("UIText_VariableDisplay_Int");
+    types.Component<UIText_VariableDisplay_Float>("UIText_VariableDisplay_Float");
+    types.Component<UIText_VariableDisplay_String>("UIText_VariableDisplay_String");
     types.Asset<LinkOpener>("LinkOpener");
+    types.Asset<SceneObjectReference>("SceneObjectReference");
 
     types.Asset<BoolVariable>("BoolVariable");
     types.Asset<IntVariable>("IntVariable");

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -95,6 +96,11 @@ public:
                 SDL_RenderSetClipRect(_renderer, &screen);
             }
             SDL_Texture* texture = Upload(batch.texture);
+            if (_surface != nullptr) {
+                DrawSplit(texture, indices.data() + batch.firstIndex, batch.indexCount);
+                ++_drawCalls;
+                continue;
+            }
             SDL_RenderGeometryRaw(_renderer, texture, _positions.data(), sizeof(float) * 2, _colors.data(),
                                   sizeof(SDL_Color), texture != nullptr ? _uvs.data() : nullptr,
                                   sizeof(float) * 2, static_cast<int>(vertices.size()),
@@ -126,6 +132,59 @@ private:
         int width = 0;
         int height = 0;
     };
+
+    /// SDL's software rasteriser drops triangles much larger than a few hundred pixels, so in memory each
+    /// triangle is cut in four until it is small enough, and drawn from its own vertices.
+    void DrawSplit(SDL_Texture* texture, const int* indices, int count) {
+        _split.clear();
+        for (int i = 0; i + 2 < count; i += 3) {
+            Split(ToSplitVertex(indices[i]), ToSplitVertex(indices[i + 1]), ToSplitVertex(indices[i + 2]));
+        }
+        if (_split.empty()) {
+            return;
+        }
+        SDL_RenderGeometryRaw(_renderer, texture, &_split[0].x, sizeof(SplitVertex), &_split[0].color,
+                              sizeof(SplitVertex), texture != nullptr ? &_split[0].u : nullptr,
+                              sizeof(SplitVertex), static_cast<int>(_split.size()), nullptr, 0, 0);
+    }
+
+    struct SplitVertex {
+        float x, y;
+        SDL_Color color;
+        float u, v;
+    };
+
+    [[nodiscard]] SplitVertex ToSplitVertex(int index) const {
+        return {_positions[index * 2], _positions[index * 2 + 1], _colors[index], _uvs[index * 2],
+                _uvs[index * 2 + 1]};
+    }
+
+    static SplitVertex Middle(const SplitVertex& a, const SplitVertex& b) {
+        auto mix = [](std::uint8_t p, std::uint8_t q) { return static_cast<std::uint8_t>((p + q + 1) / 2); };
+        return {(a.x + b.x) / 2,
+                (a.y + b.y) / 2,
+                {mix(a.color.r, b.color.r), mix(a.color.g, b.color.g), mix(a.color.b, b.color.b),
+                 mix(a.color.a, b.color.a)},
+                (a.u + b.u) / 2,
+                (a.v + b.v) / 2};
+    }
+
+    void Split(const SplitVertex& a, const SplitVertex& b, const SplitVertex& c, int depth = 0) {
+        constexpr float kLargest = 256;
+        const float width = std::max({a.x, b.x, c.x}) - std::min({a.x, b.x, c.x});
+        const float height = std::max({a.y, b.y, c.y}) - std::min({a.y, b.y, c.y});
+        if ((width <= kLargest && height <= kLargest) || depth >= 6) {
+            _split.insert(_split.end(), {a, b, c});
+            return;
+        }
+        const SplitVertex ab = Middle(a, b);
+        const SplitVertex bc = Middle(b, c);
+        const SplitVertex ca = Middle(c, a);
+        Split(a, ab, ca, depth + 1);
+        Split(ab, b, bc, depth + 1);
+        Split(ca, bc, c, depth + 1);
+        Split(ab, bc, ca, depth + 1);
+    }
 
     /// A design-space rectangle (from its bottom-left corner) in whole output pixels.
     static SDL_Rect DesignRect(const Viewport& viewport, float x, float y, float width, float height) {
@@ -195,6 +254,7 @@ private:
     std::vector<float> _positions;
     std::vector<SDL_Color> _colors;
     std::vector<float> _uvs;
+    std::vector<SplitVertex> _split;
     int _drawCalls = 0;
 };
 

@@ -17,6 +17,8 @@ public:
     [[nodiscard]] bool PressOnDown() const override { return _pressOnDown; }
     void SetPressOnDown(bool onDown) { _pressOnDown = onDown; }
     [[nodiscard]] Action& OnClickAction() { return _onClick; }
+    /// Does what a tap does, from code.
+    void Click() { OnTap(); }
 
     /// The tint and offset the canvas applies to this button's subtree in its current state.
     [[nodiscard]] Color CurrentTint() const;

@@ -9,11 +9,16 @@
 namespace tj {
 
 Parameter::Parameter(std::string name, std::string value)
-    : parameterName(std::move(name)), parameterValue(std::move(value)), parameterType(ParameterType::String) {}
+    : parameterName(std::move(name)),
+      parameterValue(std::move(value)),
+      parameterType(ParameterType::String) {}
 Parameter::Parameter(std::string name, const char* value) : Parameter(std::move(name), std::string(value)) {}
-Parameter::Parameter(std::string name, bool value) : Parameter(std::move(name), std::string(value ? "true" : "false")) {}
-Parameter::Parameter(std::string name, int value) : Parameter(std::move(name), static_cast<long long>(value)) {}
-Parameter::Parameter(std::string name, long value) : Parameter(std::move(name), static_cast<long long>(value)) {}
+Parameter::Parameter(std::string name, bool value)
+    : Parameter(std::move(name), std::string(value ? "true" : "false")) {}
+Parameter::Parameter(std::string name, int value)
+    : Parameter(std::move(name), static_cast<long long>(value)) {}
+Parameter::Parameter(std::string name, long value)
+    : Parameter(std::move(name), static_cast<long long>(value)) {}
 Parameter::Parameter(std::string name, long long value)
     : parameterName(std::move(name)),
       parameterValue(static_cast<std::int64_t>(value)),
@@ -23,9 +28,12 @@ Parameter::Parameter(std::string name, double value)
 
 std::string Parameter::ValueText() const {
     switch (parameterType) {
-        case ParameterType::String: return std::get<std::string>(parameterValue);
-        case ParameterType::Long: return std::to_string(std::get<std::int64_t>(parameterValue));
-        case ParameterType::Double: return fmt::format("{}", std::get<double>(parameterValue));
+        case ParameterType::String:
+            return std::get<std::string>(parameterValue);
+        case ParameterType::Long:
+            return std::to_string(std::get<std::int64_t>(parameterValue));
+        case ParameterType::Double:
+            return fmt::format("{}", std::get<double>(parameterValue));
     }
     return {};
 }
@@ -51,21 +59,23 @@ std::string Parameter::ToInlineJsonLikeString(std::span<const Parameter> paramet
     return text + "}";
 }
 
-void CustomAnalyticsShortcuts::LogEvent(const World& world, std::string name, std::vector<Parameter> parameters) {
+void CustomAnalyticsShortcuts::LogEvent(const World& world, std::string name,
+                                        std::vector<Parameter> parameters) {
     if (auto* facade = Facade::Instance(world)) {
-        facade->Execute(CustomAnalyticsCommands::LogEvent, AnalyticsEvent{std::move(name), std::move(parameters)},
-                        RequireReceiver);
+        facade->Execute(CustomAnalyticsCommands::LogEvent,
+                        AnalyticsEvent{std::move(name), std::move(parameters)}, RequireReceiver);
     }
 }
 
 void CustomAnalyticsShortcuts::SetUserProperty(const World& world, std::string name, std::string value) {
     if (auto* facade = Facade::Instance(world)) {
-        facade->Execute(CustomAnalyticsCommands::SetUserProperty, UserProperty{std::move(name), std::move(value)},
-                        RequireReceiver);
+        facade->Execute(CustomAnalyticsCommands::SetUserProperty,
+                        UserProperty{std::move(name), std::move(value)}, RequireReceiver);
     }
 }
 
-void CustomAnalyticsShortcuts::LogException(const World& world, std::exception_ptr exception, std::string path) {
+void CustomAnalyticsShortcuts::LogException(const World& world, std::exception_ptr exception,
+                                            std::string path) {
     if (auto* facade = Facade::Instance(world)) {
         LogException(*facade, std::move(exception), std::move(path));
     }

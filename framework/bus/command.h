@@ -53,7 +53,8 @@ public:
 /// No handler answers a command that needs one.
 class CommandHasNoHandler final : public CommandException {
 public:
-    explicit CommandHasNoHandler(const Command& command) : CommandException(command.ToString() + " has no handler") {}
+    explicit CommandHasNoHandler(const Command& command)
+        : CommandException(command.ToString() + " has no handler") {}
 };
 
 /// A typed execute got a result of another type than it asked for.
@@ -67,7 +68,8 @@ public:
 /// A handler was given a command of its group that it does not serve.
 class CommandNotSupported final : public CommandException {
 public:
-    explicit CommandNotSupported(const Command& command) : CommandException(command.ToString() + " not supported") {}
+    explicit CommandNotSupported(const Command& command)
+        : CommandException(command.ToString() + " not supported") {}
 };
 
 }  // namespace tj

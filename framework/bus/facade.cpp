@@ -1,7 +1,9 @@
 #include "framework/bus/facade.h"
 
+#include "engine/app/app_lifecycle.h"
 #include "engine/scene/world.h"
 #include "framework/bus/analytics.h"
+#include "framework/contracts/initializer_events.h"
 #include "framework/logging/log.h"
 
 namespace tj {
@@ -12,6 +14,18 @@ Facade& Facade::CreateInstance(World& world) {
     }
     auto& made = static_cast<Facade&>(world.Assets().Add(std::make_unique<Facade>(), "Facade"));
     world.Provide<Facade>(made);
+    // The application's pause, focus and quit reach every part through the bus from here on.
+    if (auto* lifecycle = world.Find<AppLifecycle>()) {
+        Facade* bus = &made;
+        lifecycle->OnPause.Connect(made, [bus](bool paused) {
+            bus->Notify(ApplicationSubsystemEvents::OnApplicationPause, paused);
+        });
+        lifecycle->OnFocus.Connect(made, [bus](bool focused) {
+            bus->Notify(ApplicationSubsystemEvents::OnApplicationFocus, focused);
+        });
+        lifecycle->OnQuit.Connect(made,
+                                  [bus] { bus->Notify(ApplicationSubsystemEvents::OnApplicationQuit); });
+    }
     return made;
 }
 
@@ -68,11 +82,14 @@ std::any Facade::ExecuteNewest(const Command& command, const std::any& parameter
 
 void Facade::ExecuteLazy(const Command& command, std::any parameters, std::function<void()> callback,
                          std::function<void(std::exception_ptr)> onException) {
-    RunLazy(command, std::move(parameters), [callback = std::move(callback)](std::any) {
-        if (callback) {
-            callback();
-        }
-    }, std::move(onException), false);
+    RunLazy(
+        command, std::move(parameters),
+        [callback = std::move(callback)](std::any) {
+            if (callback) {
+                callback();
+            }
+        },
+        std::move(onException), false);
 }
 
 void Facade::RunLazy(const Command& command, std::any parameters, std::function<void(std::any)> callback,
@@ -87,25 +104,25 @@ void Facade::RunLazy(const Command& command, std::any parameters, std::function<
         return;
     }
     auto id = std::make_shared<int>(0);
-    *id = SystemAdded.Connect(*this, [this, id, command, parameters = std::move(parameters),
-                                      callback = std::move(callback),
-                                      onException = std::move(onException)](Subsystem& added) {
-        if (*id == 0 || !added.SupportsCommand(command)) {
-            return;
-        }
-        SystemAdded.Disconnect(*id);
-        *id = 0;
-        std::any result;
-        try {
-            result = added.ExecuteCommand(command, parameters);
-        } catch (...) {
-            if (onException) {
-                onException(std::current_exception());
+    *id = SystemAdded.Connect(
+        *this, [this, id, command, parameters = std::move(parameters), callback = std::move(callback),
+                onException = std::move(onException)](Subsystem& added) {
+            if (*id == 0 || !added.SupportsCommand(command)) {
+                return;
             }
-            throw;
-        }
-        callback(std::move(result));
-    });
+            SystemAdded.Disconnect(*id);
+            *id = 0;
+            std::any result;
+            try {
+                result = added.ExecuteCommand(command, parameters);
+            } catch (...) {
+                if (onException) {
+                    onException(std::current_exception());
+                }
+                throw;
+            }
+            callback(std::move(result));
+        });
 }
 
 Task<void> Facade::AwaitableExecute(Command command, std::any parameters) {
@@ -151,7 +168,8 @@ void Facade::Subscribe(const Event& event, std::function<void(const std::any&)> 
 
 void Facade::AddSubscriber(const Event& event, std::function<void()> callback, const Trackable& holder,
                            bool singleUse, bool history) {
-    Subscribe(event, [callback = std::move(callback)](const std::any&) { callback(); }, holder, singleUse, history);
+    Subscribe(
+        event, [callback = std::move(callback)](const std::any&) { callback(); }, holder, singleUse, history);
 }
 
 void Facade::RemoveSubscribers(const Event& event, const Trackable& holder) {

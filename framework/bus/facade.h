@@ -67,11 +67,12 @@ public:
     template <typename T>
     void ExecuteLazy(const Command& command, std::any parameters, std::function<void(T)> callback,
                      std::function<void(std::exception_ptr)> onException = {}) {
-        RunLazy(command, std::move(parameters),
-                [this, command, callback = std::move(callback)](std::any result) {
-                    callback(Convert<T>(command, std::move(result)));
-                },
-                std::move(onException), true);
+        RunLazy(
+            command, std::move(parameters),
+            [this, command, callback = std::move(callback)](std::any result) {
+                callback(Convert<T>(command, std::move(result)));
+            },
+            std::move(onException), true);
     }
 
     /// `ExecuteLazy` as an awaited task; a handler's exception reaches the awaiting routine.
@@ -109,16 +110,17 @@ public:
     template <typename T>
     void AddSubscriber(const Event& event, std::function<void(const T&)> callback, const Trackable& holder,
                        bool singleUse = false, bool history = false) {
-        Subscribe(event,
-                  [event, callback = std::move(callback)](const std::any& value) {
-                      const T* typed = std::any_cast<T>(&value);
-                      if (typed == nullptr) {
-                          throw std::logic_error(event.ToString() + " does not carry a " +
-                                                 ReadableTypeName(typeid(T)));
-                      }
-                      callback(*typed);
-                  },
-                  holder, singleUse, history);
+        Subscribe(
+            event,
+            [event, callback = std::move(callback)](const std::any& value) {
+                const T* typed = std::any_cast<T>(&value);
+                if (typed == nullptr) {
+                    throw std::logic_error(event.ToString() + " does not carry a " +
+                                           ReadableTypeName(typeid(T)));
+                }
+                callback(*typed);
+            },
+            holder, singleUse, history);
     }
     /// Removes `holder`'s subscriptions: queued ones at once, active ones from the next notification on.
     void RemoveSubscribers(const Event& event, const Trackable& holder);

@@ -24,7 +24,9 @@ public:
     /// The handler's class name, for logs.
     [[nodiscard]] virtual std::string ToString() const;
 
-    [[nodiscard]] bool SupportsCommand(const Command& command) const { return SupportsGroup(command.Group()); }
+    [[nodiscard]] bool SupportsCommand(const Command& command) const {
+        return SupportsGroup(command.Group());
+    }
     [[nodiscard]] bool SupportsGroup(std::string_view group) const;
     [[nodiscard]] const std::vector<std::string>& Commands() const { return _commands; }
     [[nodiscard]] const std::vector<std::string>& Events() const { return _events; }

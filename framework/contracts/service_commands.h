@@ -66,10 +66,11 @@ struct ResolutionControlEvents {
     static inline const Event ScreenSizeChanged{kGroup, "ScreenSizeChanged"};
 };
 
-/// The time service: `SecondsSinceStart` answers an int.
+/// The time service: `SecondsSinceStart` answers an int, `GetTimestamp` the device's Unix time as an int64.
 struct TimeCommands {
     static constexpr std::string_view kGroup = "TimeCommands";
     static inline const Command SecondsSinceStart{kGroup, "SecondsSinceStart"};
+    static inline const Command GetTimestamp{kGroup, "GetTimestamp"};
 };
 
 struct ConnectivityCommands {

@@ -28,7 +28,9 @@ public:
     }
 
     /// Subscribes for as long as `owner` lives; the id unsubscribes this one registration.
-    int Subscribe(const Trackable& owner, Callback callback) { return _signal.Connect(owner, std::move(callback)); }
+    int Subscribe(const Trackable& owner, Callback callback) {
+        return _signal.Connect(owner, std::move(callback));
+    }
     void Unsubscribe(int id) { _signal.Disconnect(id); }
     /// Removes every registration of `owner`.
     void Unsubscribe(const Trackable& owner) { _signal.DisconnectOwner(owner); }

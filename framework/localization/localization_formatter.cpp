@@ -37,8 +37,9 @@ std::optional<std::string> ReplaceValue(const std::string& inner, const LocArgs&
         return std::nullopt;
     }
     if (*index < 0 || *index >= static_cast<int>(data.size())) {
-        throw std::invalid_argument("Index (zero based) must be greater than or equal to zero and less than the size "
-                                    "of the argument list.");
+        throw std::invalid_argument(
+            "Index (zero based) must be greater than or equal to zero and less than the size "
+            "of the argument list.");
     }
     return data[static_cast<std::size_t>(*index)].text;
 }
@@ -79,7 +80,8 @@ std::optional<std::string> ConditionalString(const std::string& inner, const Loc
     std::vector<std::string> arguments;
     for (std::size_t start = 0;;) {
         const auto comma = argumentText.find(',', start);
-        arguments.push_back(argumentText.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+        arguments.push_back(
+            argumentText.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
         if (comma == std::string::npos) {
             break;
         }
@@ -97,9 +99,11 @@ std::optional<std::string> ConditionalString(const std::string& inner, const Loc
 
 }  // namespace
 
-std::string LocalizationFormatter::RecursiveFormat(const std::string& text, const LocArgs& data, int iteration) {
+std::string LocalizationFormatter::RecursiveFormat(const std::string& text, const LocArgs& data,
+                                                   int iteration) {
     if (iteration >= kMaxIterations) {
-        throw std::invalid_argument("Max iteration number reached. Recursive call in the format string is too deep.");
+        throw std::invalid_argument(
+            "Max iteration number reached. Recursive call in the format string is too deep.");
     }
     if (text.find('{') == std::string::npos) {
         return text;
@@ -139,14 +143,16 @@ std::string LocalizationFormatter::Format(const std::string& text, const LocArgs
     try {
         return RecursiveFormat(text, data, 0);
     } catch (const std::exception& error) {
-        LocalizationLogger.Log("Error formatting key \"" + text + "\" with data \"" + Joined(data, ",") +
-                                   "\". It will return key: \"key\", data: \"data\" string for debugging. Error: " +
-                                   error.what(),
-                               LogSeverity::Warning);
+        LocalizationLogger.Log(
+            "Error formatting key \"" + text + "\" with data \"" + Joined(data, ",") +
+                "\". It will return key: \"key\", data: \"data\" string for debugging. Error: " +
+                error.what(),
+            LogSeverity::Warning);
         if (world != nullptr) {
             if (auto* bus = Facade::Instance(*world)) {
-                bus->Execute(AnalyticsCommands::LogException,
-                             LogExceptionParameters{std::current_exception(), "LogExceptionParameters.Format"});
+                bus->Execute(
+                    AnalyticsCommands::LogException,
+                    LogExceptionParameters{std::current_exception(), "LogExceptionParameters.Format"});
             }
         }
         return "key: " + text + ", data: " + Joined(data, ", ");

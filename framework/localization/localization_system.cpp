@@ -79,12 +79,18 @@ private:
 
 const char* LanguageCode(Language language) {
     switch (language) {
-        case Language::English: return "en";
-        case Language::German: return "de";
-        case Language::French: return "fr";
-        case Language::Spanish: return "es";
-        case Language::Portuguese: return "pt";
-        case Language::Arabic: return "ar";
+        case Language::English:
+            return "en";
+        case Language::German:
+            return "de";
+        case Language::French:
+            return "fr";
+        case Language::Spanish:
+            return "es";
+        case Language::Portuguese:
+            return "pt";
+        case Language::Arabic:
+            return "ar";
     }
     return "en";
 }
@@ -155,9 +161,8 @@ void LocalizationSystem::Initialize() {
     EnsureLanguageHasTexts();
     MarkInitialized(SystemInitializationStatus::Ok);
     _currentLanguage->Unsubscribe(*this);
-    _currentLanguage->Subscribe(*this, [this] {
-        Facade::CreateInstance(GetWorld()).Notify(LocalizationEvents::LanguageChanged);
-    });
+    _currentLanguage->Subscribe(
+        *this, [this] { Facade::CreateInstance(GetWorld()).Notify(LocalizationEvents::LanguageChanged); });
 }
 
 std::unique_ptr<Subsystem> LocalizationSystem::CreateSubsystem() {
@@ -198,7 +203,8 @@ Language LocalizationSystem::GetSystemLanguage() {
     }
     const auto& code = access->device->UserLocale().language;
     for (const auto& entry : config->SupportedLanguages()) {
-        if (std::find(entry.countryCodes.begin(), entry.countryCodes.end(), code) != entry.countryCodes.end()) {
+        if (std::find(entry.countryCodes.begin(), entry.countryCodes.end(), code) !=
+            entry.countryCodes.end()) {
             return entry.language;
         }
     }
@@ -237,7 +243,8 @@ std::string LocalizationSystem::Localize(const std::string& key, TextCase textCa
     return ApplyCase(result, textCase, language);
 }
 
-std::string LocalizationSystem::LocalizeFormatted(const std::string& key, TextCase textCase, const LocArgs& format) {
+std::string LocalizationSystem::LocalizeFormatted(const std::string& key, TextCase textCase,
+                                                  const LocArgs& format) {
     return LocalizationFormatter::Format(Localize(key, textCase), format, &GetWorld());
 }
 
@@ -248,8 +255,9 @@ std::string LocalizationSystem::GetLocalizedTime(int size, int days, int hours, 
         auto patterns = Split(Localize("time_format"), ';');
         if (patterns.size() < 4) {
             auto* config = Config();
-            const auto english = config != nullptr ? config->Table().TryGetValue(Language::English, "time_format")
-                                                   : std::nullopt;
+            const auto english = config != nullptr
+                                     ? config->Table().TryGetValue(Language::English, "time_format")
+                                     : std::nullopt;
             patterns = Split(english.value_or("{0}d;{0}h;{0}m;{0}s"), ';');
         }
         patterns.resize(4, "{0}");
@@ -264,7 +272,9 @@ std::string LocalizationSystem::GetLocalizedTime(int size, int days, int hours, 
         const bool last = slot == size - 1;
         for (; next < 4; ++next) {
             if (units[next] > 0 || (last && wrote && units[next] == 0)) {
-                out += LocalizationFormatter::Format(patterns[static_cast<std::size_t>(next)], {units[next]}) + " ";
+                out +=
+                    LocalizationFormatter::Format(patterns[static_cast<std::size_t>(next)], {units[next]}) +
+                    " ";
                 wrote = true;
                 ++next;
                 break;

@@ -28,7 +28,9 @@ struct SupportedLanguageEntry {
 class QuorvelGameConfig_LocalizationV2 final : public Asset {
 public:
     void Describe(Fields& fields) override;
-    [[nodiscard]] const std::vector<SupportedLanguageEntry>& SupportedLanguages() const { return _supportedLanguages; }
+    [[nodiscard]] const std::vector<SupportedLanguageEntry>& SupportedLanguages() const {
+        return _supportedLanguages;
+    }
     /// The table, read on first use; a missing or broken file is a loading error with file and line.
     [[nodiscard]] const LanguageDataMap& Table();
     [[nodiscard]] const std::string& TablePath() const { return _table; }
@@ -61,7 +63,8 @@ public:
     [[nodiscard]] std::string Localize(const std::string& key, TextCase textCase = TextCase::AsIs,
                                        const LocArgs& data = {});
     /// The key's text in `textCase`, with the arguments put in afterwards.
-    [[nodiscard]] std::string LocalizeFormatted(const std::string& key, TextCase textCase, const LocArgs& format);
+    [[nodiscard]] std::string LocalizeFormatted(const std::string& key, TextCase textCase,
+                                                const LocArgs& format);
     /// "1d 2h": at most `size` units from the first that is not zero, in the language's unit patterns.
     [[nodiscard]] std::string GetLocalizedTime(int size, int days, int hours, int minutes, int seconds);
 

@@ -18,7 +18,8 @@ public:
     static void Exception(const std::exception_ptr& error, const std::string& prefix = "", int level = 0);
     /// The form with arguments fills the "{0}" places of prefix + ": " + message.
     template <typename... Args>
-    static void Format(const std::string& message, const std::string& prefix, int level, const Args&... args) {
+    static void Format(const std::string& message, const std::string& prefix, int level,
+                       const Args&... args) {
         if (level >= LogLevel()) {
             Print(fmt::vformat(prefix + ": " + message, fmt::make_format_args(args...)), 0);
         }

@@ -9,14 +9,22 @@ namespace tj {
 
 const char* SeverityName(LogSeverity severity) {
     switch (severity) {
-        case LogSeverity::Debug: return "Debug";
-        case LogSeverity::Info: return "Info";
-        case LogSeverity::Notice: return "Notice";
-        case LogSeverity::Warning: return "Warning";
-        case LogSeverity::Error: return "Error";
-        case LogSeverity::Critical: return "Critical";
-        case LogSeverity::Alert: return "Alert";
-        case LogSeverity::Emergency: return "Emergency";
+        case LogSeverity::Debug:
+            return "Debug";
+        case LogSeverity::Info:
+            return "Info";
+        case LogSeverity::Notice:
+            return "Notice";
+        case LogSeverity::Warning:
+            return "Warning";
+        case LogSeverity::Error:
+            return "Error";
+        case LogSeverity::Critical:
+            return "Critical";
+        case LogSeverity::Alert:
+            return "Alert";
+        case LogSeverity::Emergency:
+            return "Emergency";
     }
     return "Unknown";
 }
@@ -75,26 +83,27 @@ void ChannelLogger::Log(std::function<std::string()> message, LogSeverity severi
     }
 }
 
-void ChannelLogger::Log(std::string message, LogSeverity severity, std::vector<std::string> subChannels) const {
+void ChannelLogger::Log(std::string message, LogSeverity severity,
+                        std::vector<std::string> subChannels) const {
     Log([text = std::move(message)] { return text; }, severity, std::move(subChannels));
 }
 
-void ChannelLogger::LogOnMain(std::string message, LogSeverity severity, std::vector<std::string> subChannels) const {
-    LogUtils::RunOnMain([self = *this, message = std::move(message), severity, subChannels = std::move(subChannels)] {
-        self.Log(message, severity, subChannels);
-    });
+void ChannelLogger::LogOnMain(std::string message, LogSeverity severity,
+                              std::vector<std::string> subChannels) const {
+    LogUtils::RunOnMain([self = *this, message = std::move(message), severity,
+                         subChannels = std::move(subChannels)] { self.Log(message, severity, subChannels); });
 }
 
 void ChannelLogger::Exception(std::exception_ptr error, LogSeverity severity, std::string optionalMessage,
                               std::vector<std::string> subChannels) const {
-    LogUtils::LogException(_channel, error,
-                           optionalMessage.empty() ? std::nullopt : std::optional<std::string>(optionalMessage),
-                           subChannels);
+    LogUtils::LogException(
+        _channel, error, optionalMessage.empty() ? std::nullopt : std::optional<std::string>(optionalMessage),
+        subChannels);
     LogUtils::Publish(LogData(_channel, std::move(subChannels), error, nullptr, severity));
 }
 
-void ChannelLogger::ExceptionOnMain(std::exception_ptr error, LogSeverity severity, std::string optionalMessage,
-                                    std::vector<std::string> subChannels) const {
+void ChannelLogger::ExceptionOnMain(std::exception_ptr error, LogSeverity severity,
+                                    std::string optionalMessage, std::vector<std::string> subChannels) const {
     LogUtils::RunOnMain([self = *this, error, severity, optionalMessage = std::move(optionalMessage),
                          subChannels = std::move(subChannels)] {
         self.Exception(error, severity, optionalMessage, subChannels);

@@ -8,7 +8,16 @@
 
 namespace tj {
 
-enum class LogSeverity { Debug = 0, Info = 1, Notice = 2, Warning = 3, Error = 4, Critical = 5, Alert = 6, Emergency = 7 };
+enum class LogSeverity {
+    Debug = 0,
+    Info = 1,
+    Notice = 2,
+    Warning = 3,
+    Error = 4,
+    Critical = 5,
+    Alert = 6,
+    Emergency = 7
+};
 
 [[nodiscard]] const char* SeverityName(LogSeverity severity);
 

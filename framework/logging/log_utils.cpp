@@ -155,7 +155,8 @@ void LogUtils::DrainMain() {
 void ConsoleLogger::Log(const std::string& channel, LogSeverity severity, const std::string& message,
                         const std::vector<std::string>& subChannels) {
     std::string upper = channel;
-    std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) { return std::toupper(c); });
+    std::transform(upper.begin(), upper.end(), upper.begin(),
+                   [](unsigned char c) { return std::toupper(c); });
     std::string line = "[" + upper + "] ";
     if (!subChannels.empty()) {
         line += "[";
@@ -165,7 +166,9 @@ void ConsoleLogger::Log(const std::string& channel, LogSeverity severity, const 
         line += "] ";
     }
     line += message;
-    const char* kind = severity >= LogSeverity::Error ? "error: " : severity == LogSeverity::Warning ? "warning: " : "";
+    const char* kind = severity >= LogSeverity::Error     ? "error: "
+                       : severity == LogSeverity::Warning ? "warning: "
+                                                          : "";
     std::cerr << kind << line << '\n';
 }
 

@@ -15,7 +15,9 @@ std::string Member(const nlohmann::ordered_json& json, const char* name) {
 }  // namespace
 
 void to_json(nlohmann::ordered_json& json, const AttributionData& data) {
-    json = {{"network", data.network}, {"campaign", data.campaign}, {"siteid", data.siteid},
+    json = {{"network", data.network},
+            {"campaign", data.campaign},
+            {"siteid", data.siteid},
             {"install_time", data.install_time}};
 }
 

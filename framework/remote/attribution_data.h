@@ -19,6 +19,7 @@ void to_json(nlohmann::ordered_json& json, const AttributionData& data);
 void from_json(const nlohmann::ordered_json& json, AttributionData& data);
 
 class AttributionDataVariable final
-    : public ReactiveVariable_CustomSerialized<AttributionData, CustomSerializer_JSON_Rich<AttributionData>> {};
+    : public ReactiveVariable_CustomSerialized<AttributionData, CustomSerializer_JSON_Rich<AttributionData>> {
+};
 
 }  // namespace tj

@@ -66,7 +66,8 @@ bool ConditionTextPasses(const std::string& field, const std::string& installVal
     std::size_t start = 0;
     while (true) {
         const auto bar = field.find('|', start);
-        const auto part = Lower(field.substr(start, bar == std::string::npos ? std::string::npos : bar - start));
+        const auto part =
+            Lower(field.substr(start, bar == std::string::npos ? std::string::npos : bar - start));
         if (value.find(part) != std::string::npos) {
             return true;
         }
@@ -78,7 +79,8 @@ bool ConditionTextPasses(const std::string& field, const std::string& installVal
 }
 
 bool ConditionMet(const ConfigOverrideCondition& condition, const InstallFacts& install) {
-    const bool payToEarn = !condition.oldIsPayToEarnUser || condition.oldIsPayToEarnUser == install.isPayToEarnUser;
+    const bool payToEarn =
+        !condition.oldIsPayToEarnUser || condition.oldIsPayToEarnUser == install.isPayToEarnUser;
     return ConditionTextPasses(condition.network, install.attribution.network) &&
            ConditionTextPasses(condition.campaign, install.attribution.campaign) &&
            ConditionTextPasses(condition.site_id, install.attribution.siteid) && payToEarn;
@@ -98,17 +100,18 @@ std::optional<std::string> ChooseOverride(const std::string& configName, const s
             continue;
         }
         const auto timing = Member(entry, "timing");
-        bool applies = timing.empty() || timing == "combined" || (timing == "preliminary" && stateNumber == 0) ||
+        bool applies = timing.empty() || timing == "combined" ||
+                       (timing == "preliminary" && stateNumber == 0) ||
                        (timing == "final" && stateNumber == 1);
         if (!timing.empty() && timing != "combined" && timing != "preliminary" && timing != "final") {
-            RemoteConfigLogger.Log("Unknown timing value: " + timing +
-                                       ". Expected 'preliminary', 'final', or 'combined'.",
-                                   LogSeverity::Error);
+            RemoteConfigLogger.Log(
+                "Unknown timing value: " + timing + ". Expected 'preliminary', 'final', or 'combined'.",
+                LogSeverity::Error);
             applies = false;
         }
         if (!applies) {
-            RemoteConfigLogger.Log(fmt::format("Skipping {} override for {} timing, current state is {}", configName,
-                                               timing, stateNumber),
+            RemoteConfigLogger.Log(fmt::format("Skipping {} override for {} timing, current state is {}",
+                                               configName, timing, stateNumber),
                                    LogSeverity::Info);
             continue;
         }
@@ -120,7 +123,8 @@ std::optional<std::string> ChooseOverride(const std::string& configName, const s
                 auto found = std::find_if(db.conditions.begin(), db.conditions.end(),
                                           [&](const ConfigOverrideCondition& c) { return c.name == wanted; });
                 if (found == db.conditions.end()) {
-                    CoreLogger.Log("Condition " + wanted + " not found in ConfigOverrideConditionDB", LogSeverity::Error);
+                    CoreLogger.Log("Condition " + wanted + " not found in ConfigOverrideConditionDB",
+                                   LogSeverity::Error);
                     continue;
                 }
                 if (ConditionMet(*found, install)) {
@@ -129,8 +133,9 @@ std::optional<std::string> ChooseOverride(const std::string& configName, const s
                 }
             }
         }
-        RemoteConfigLogger.Log(fmt::format("Conditions {} for {} override: {}", met ? "met" : "not met", configName, config),
-                               LogSeverity::Info);
+        RemoteConfigLogger.Log(
+            fmt::format("Conditions {} for {} override: {}", met ? "met" : "not met", configName, config),
+            LogSeverity::Info);
         if (met) {
             return config;
         }

@@ -28,8 +28,8 @@ void from_json(const nlohmann::ordered_json& json, ConfigOverrideConditionDB& db
 
 /// The condition database, tuned remotely under its key; an empty or unreadable remote text keeps it.
 class ConfigOverrideConditionsVariable final
-    : public ConfigurableRecordVariable<ConfigOverrideConditionDB, CustomSerializer_JSON_Rich<ConfigOverrideConditionDB>> {
-};
+    : public ConfigurableRecordVariable<ConfigOverrideConditionDB,
+                                        CustomSerializer_JSON_Rich<ConfigOverrideConditionDB>> {};
 
 /// What the override rules see of the install.
 struct InstallFacts {
@@ -44,8 +44,9 @@ struct InstallFacts {
 /// Reads an override document (`{"overrides": [{name, conditions, timing, config}]}`) and gives the text of
 /// the first override that applies in `state` and whose conditions meet the install, or none. Skips and
 /// unknown names are logged under `configName`; a document that cannot be read is logged and gives none.
-[[nodiscard]] std::optional<std::string> ChooseOverride(const std::string& configName, const std::string& document,
-                                                        AttributionState state, const ConfigOverrideConditionDB& db,
+[[nodiscard]] std::optional<std::string> ChooseOverride(const std::string& configName,
+                                                        const std::string& document, AttributionState state,
+                                                        const ConfigOverrideConditionDB& db,
                                                         const InstallFacts& install);
 
 }  // namespace tj

@@ -28,7 +28,8 @@ public:
 /// The active remote value of `name` in the world's remote-configuration service ("" without one).
 [[nodiscard]] inline std::string RemoteText(const World& world, const std::string& name) {
     auto* access = PlatformAccess::Of(world);
-    return access != nullptr && access->remoteConfig != nullptr ? access->remoteConfig->Text(name) : std::string();
+    return access != nullptr && access->remoteConfig != nullptr ? access->remoteConfig->Text(name)
+                                                                : std::string();
 }
 
 /// How a framework kind takes its remote text.
@@ -74,7 +75,8 @@ public:
         try {
             Take(text);
         } catch (const std::exception& error) {
-            RemoteConfigLogger.Log("Remote value " + name + " could not be read: " + error.what(), LogSeverity::Error);
+            RemoteConfigLogger.Log("Remote value " + name + " could not be read: " + error.what(),
+                                   LogSeverity::Error);
         }
     }
 
@@ -102,8 +104,10 @@ class BoolVariable_Configurable : public ConfigurableVariable<BoolVariable, Remo
 class IntVariable_Configurable : public ConfigurableVariable<IntVariable, RemoteReading::Int> {};
 class FloatVariable_Configurable : public ConfigurableVariable<FloatVariable, RemoteReading::Double> {};
 class StringVariable_Configurable : public ConfigurableVariable<StringVariable, RemoteReading::Text> {};
-class IntArrayVariable_Configurable : public ConfigurableVariable<IntArrayVariable, RemoteReading::Serialized> {};
-class FloatArrayVariable_Configurable : public ConfigurableVariable<FloatArrayVariable, RemoteReading::Serialized> {};
+class IntArrayVariable_Configurable
+    : public ConfigurableVariable<IntArrayVariable, RemoteReading::Serialized> {};
+class FloatArrayVariable_Configurable
+    : public ConfigurableVariable<FloatArrayVariable, RemoteReading::Serialized> {};
 class StringArrayVariable_Configurable
     : public ConfigurableVariable<StringArrayVariable, RemoteReading::Serialized> {};
 
@@ -136,7 +140,9 @@ public:
         }
     }
 
-    [[nodiscard]] std::string ConfigName() const override { return _configName.empty() ? this->Key() : _configName; }
+    [[nodiscard]] std::string ConfigName() const override {
+        return _configName.empty() ? this->Key() : _configName;
+    }
     void Serialized_Load(const std::string& text) override { Base::Serialized_Load(text); }
 
     void Sync(bool) override {
@@ -146,9 +152,9 @@ public:
             try {
                 this->SetValue(this->Serializer().Deserialize(text));
             } catch (const std::exception& error) {
-                RemoteConfigLogger.Log("Remote value " + name + " could not be read, the value is kept: " +
-                                           error.what(),
-                                       LogSeverity::Error);
+                RemoteConfigLogger.Log(
+                    "Remote value " + name + " could not be read, the value is kept: " + error.what(),
+                    LogSeverity::Error);
             }
         }
         OnValueSet.Emit();

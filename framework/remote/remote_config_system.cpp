@@ -100,12 +100,14 @@ Task<void> RemoteConfigSystem::Fetch() {
         auto upgrade = bus.AwaitableExecute<bool>(AnalyticsCommands::IsLaunchAfterUpgrade);
         afterUpgrade = co_await upgrade;
     } catch (const std::exception& error) {
-        RemoteConfigLogger.Log(std::string("The launch questions failed: ") + error.what(), LogSeverity::Error);
+        RemoteConfigLogger.Log(std::string("The launch questions failed: ") + error.what(),
+                               LogSeverity::Error);
     }
     _isBlocking = afterInstall || afterUpgrade;
     CustomAnalyticsShortcuts::LogEvent(
         world, "remote_config_start",
-        {{"loading_sequence_id", QuorvelAutoInitializer::LoadingSequenceId(world)}, {"blocking", _isBlocking}});
+        {{"loading_sequence_id", QuorvelAutoInitializer::LoadingSequenceId(world)},
+         {"blocking", _isBlocking}});
 
     auto* access = PlatformAccess::Of(world);
     RemoteConfigService* service = access != nullptr ? access->remoteConfig : nullptr;
@@ -165,7 +167,8 @@ Task<void> RemoteConfigSystem::Fetch() {
         _subscribedToAttribution = true;
         bus.AddSubscriber<AttributionUpdate>(
             AttributionEvents::OnAttributionUpdate,
-            [this](const AttributionUpdate& update) { AttributionUpdated(update.state); }, *this, false, true);
+            [this](const AttributionUpdate& update) { AttributionUpdated(update.state); }, *this, false,
+            true);
     }
 }
 
@@ -174,13 +177,13 @@ Task<void> RemoteConfigSystem::LoadPreset(std::string presetName) {
     auto* access = PlatformAccess::Of(world);
     auto segment = PathSegment(presetName);
     if (access == nullptr || access->http == nullptr || !segment) {
-        MarkDone(SystemInitializationStatus::Error, "Preset fetch request failed with error message: no request");
+        MarkDone(SystemInitializationStatus::Error,
+                 "Preset fetch request failed with error message: no request");
         co_return;
     }
     HttpRequest request;
-    request.url = access->qaBackend.empty()
-                      ? ""
-                      : access->qaBackend + kPresetsPath + kAppId + "/presets/" + *segment;
+    request.url =
+        access->qaBackend.empty() ? "" : access->qaBackend + kPresetsPath + kAppId + "/presets/" + *segment;
     request.timeout = std::chrono::milliseconds(static_cast<int>(kBlockingTimeout * 1000));
     auto answer = std::make_shared<Answer>();
     auto response = std::make_shared<HttpResponse>();
@@ -192,8 +195,8 @@ Task<void> RemoteConfigSystem::LoadPreset(std::string presetName) {
     auto wait = AnswerOrTimeout(world, answer, kBlockingTimeout + 1);
     co_await wait;
     if (!answer->ok) {
-        MarkDone(SystemInitializationStatus::Error,
-                 "Preset fetch request failed with error message: " + (answer->done ? response->error : "time-out"));
+        MarkDone(SystemInitializationStatus::Error, "Preset fetch request failed with error message: " +
+                                                        (answer->done ? response->error : "time-out"));
         co_return;
     }
     auto body = nlohmann::json::parse(response->body, nullptr, false);
@@ -223,12 +226,13 @@ void RemoteConfigSystem::MarkDone(SystemInitializationStatus status, const std::
     _marked = true;
     MarkInitialized(status);
     auto& world = GetWorld();
-    CustomAnalyticsShortcuts::LogEvent(world, "remote_config_initialized",
-                                       {{"loading_sequence_id", QuorvelAutoInitializer::LoadingSequenceId(world)},
-                                        {"success", status == SystemInitializationStatus::Ok},
-                                        {"error", message},
-                                        {"blocking", _isBlocking},
-                                        {"net_init_duration", LoadingTime::Current(world) - InitStartTime()}});
+    CustomAnalyticsShortcuts::LogEvent(
+        world, "remote_config_initialized",
+        {{"loading_sequence_id", QuorvelAutoInitializer::LoadingSequenceId(world)},
+         {"success", status == SystemInitializationStatus::Ok},
+         {"error", message},
+         {"blocking", _isBlocking},
+         {"net_init_duration", LoadingTime::Current(world) - InitStartTime()}});
 }
 
 void RemoteConfigSystem::ReportFetchStatus() {
@@ -240,11 +244,12 @@ void RemoteConfigSystem::ReportFetchStatus() {
     std::vector<Parameter> parameters{{"status", std::string(RemoteFetchStatusName(status))}};
     if (status == RemoteFetchStatus::Failure) {
         std::string reason(RemoteFailureName(access->remoteConfig->LastFailure()));
-        std::transform(reason.begin(), reason.end(), reason.begin(), [](unsigned char c) { return std::tolower(c); });
+        std::transform(reason.begin(), reason.end(), reason.begin(),
+                       [](unsigned char c) { return std::tolower(c); });
         parameters.emplace_back("reason", reason);
     }
-    RemoteConfigLogger.Log("remote_config_fetch " + Parameter::ToInlineJsonLikeString(parameters), LogSeverity::Info,
-                           {"Analytics"});
+    RemoteConfigLogger.Log("remote_config_fetch " + Parameter::ToInlineJsonLikeString(parameters),
+                           LogSeverity::Info, {"Analytics"});
     CustomAnalyticsShortcuts::LogEvent(GetWorld(), "remote_config_fetch", std::move(parameters));
 }
 
@@ -260,8 +265,8 @@ void RemoteConfigSystem::AttributionUpdated(AttributionState state) {
     if (_isPayToEarnUser) {
         install.isPayToEarnUser = _isPayToEarnUser->Value();
     }
-    const ConfigOverrideConditionDB db = _configOverrideConditionDB ? _configOverrideConditionDB->Value()
-                                                                     : ConfigOverrideConditionDB{};
+    const ConfigOverrideConditionDB db =
+        _configOverrideConditionDB ? _configOverrideConditionDB->Value() : ConfigOverrideConditionDB{};
     for (auto* configurable : config->Configurables()) {
         const auto name = configurable->ConfigName() + "_generic_override";
         auto preset = _presetsValues.find(name);
@@ -294,8 +299,8 @@ void RemoteConfigSystem::TestConfigOverride(const std::string& network) {
         data.network = network;
         _attributionData->SetValue(data);
     }
-    Facade::CreateInstance(GetWorld()).Notify(AttributionEvents::OnAttributionUpdate,
-                                              AttributionUpdate{AttributionState::Final, true});
+    Facade::CreateInstance(GetWorld())
+        .Notify(AttributionEvents::OnAttributionUpdate, AttributionUpdate{AttributionState::Final, true});
 }
 
 }  // namespace tj

@@ -117,7 +117,8 @@ void QuorvelGameData::Write(bool everything) {
         }
     }
     if (auto flushed = store->Flush(); !flushed) {
-        StorageLogger.Log("Saving " + Name() + " failed, kept for the next save: " + flushed.error, LogSeverity::Error);
+        StorageLogger.Log("Saving " + Name() + " failed, kept for the next save: " + flushed.error,
+                          LogSeverity::Error);
     }
 }
 

@@ -47,14 +47,16 @@ public:
         auto request = std::any_cast<GameStateRequest>(parameters);
         const char* verb = save ? "save" : load ? "load" : "delete";
         if (!Facade::CreateInstance(_system->GetWorld()).Execute<bool>(GamesManagerCommands::IsQADevice)) {
-            StorageLogger.Log(std::string("Cannot ") + verb + " state on non-QA device.", LogSeverity::Warning);
+            StorageLogger.Log(std::string("Cannot ") + verb + " state on non-QA device.",
+                              LogSeverity::Warning);
             Finish(request, false);
             return {};
         }
         auto segment = PathSegment(request.name);
         auto* access = PlatformAccess::Of(_system->GetWorld());
         if (!segment || access == nullptr || access->http == nullptr) {
-            StorageLogger.Log("Cannot " + std::string(verb) + " state '" + request.name + "'", LogSeverity::Warning);
+            StorageLogger.Log("Cannot " + std::string(verb) + " state '" + request.name + "'",
+                              LogSeverity::Warning);
             Finish(request, false);
             return {};
         }
@@ -69,13 +71,15 @@ public:
         access->http->Send(std::move(http), *system, [system, load, request](const HttpResponse& response) {
             if (!load) {
                 if (!response.Ok()) {
-                    StorageLogger.Log("State request failed with error: " + response.error, LogSeverity::Warning);
+                    StorageLogger.Log("State request failed with error: " + response.error,
+                                      LogSeverity::Warning);
                 }
                 Finish(request, response.outcome == HttpOutcome::Answered && response.status == 200);
                 return;
             }
             if (!response.Ok()) {
-                StorageLogger.Log("Load state request failed with error: " + response.error, LogSeverity::Warning);
+                StorageLogger.Log("Load state request failed with error: " + response.error,
+                                  LogSeverity::Warning);
                 Finish(request, false);
                 return;
             }
@@ -122,8 +126,9 @@ private:
             for (auto* variable : file->Variables()) {
                 auto member = found->find(variable->CloudStorageKey());
                 if (member == found->end() || !member->is_string()) {
-                    StorageLogger.Log(variable->VariableName() + " loaded state does not contain " + file->FileId(),
-                                      LogSeverity::Warning);
+                    StorageLogger.Log(
+                        variable->VariableName() + " loaded state does not contain " + file->FileId(),
+                        LogSeverity::Warning);
                     continue;
                 }
                 variable->Serialized_Load(member->get<std::string>());

@@ -31,7 +31,8 @@ public:
 /// `StorageCommands`.
 ///
 /// Data: `commitHash` (StringVariable), `currentLevel` (IntVariable), and the system fields.
-class StorageSystem final : public QuorvelSystem_Configurable<QuorvelGameConfig_Storage>, public SubsystemCreator {
+class StorageSystem final : public QuorvelSystem_Configurable<QuorvelGameConfig_Storage>,
+                            public SubsystemCreator {
 public:
     static constexpr const char* kMarkerKey = "usePlayerPrefs";
 

@@ -16,13 +16,17 @@ namespace tj {
 namespace {
 
 constexpr AppKillDetection::AppEvent kEvents[] = {AppKillDetection::AppEvent::focus_lost,
-                                                 AppKillDetection::AppEvent::pause, AppKillDetection::AppEvent::quit};
+                                                  AppKillDetection::AppEvent::pause,
+                                                  AppKillDetection::AppEvent::quit};
 
 const char* EventName(AppKillDetection::AppEvent event) {
     switch (event) {
-        case AppKillDetection::AppEvent::focus_lost: return "focus_lost";
-        case AppKillDetection::AppEvent::pause: return "pause";
-        case AppKillDetection::AppEvent::quit: return "quit";
+        case AppKillDetection::AppEvent::focus_lost:
+            return "focus_lost";
+        case AppKillDetection::AppEvent::pause:
+            return "pause";
+        case AppKillDetection::AppEvent::quit:
+            return "quit";
     }
     return "";
 }
@@ -49,12 +53,13 @@ void Store(World& world, AppKillDetection::AppEvent event) {
     const auto day = floor<days>(stamp);
     const year_month_day date(day);
     const hh_mm_ss time(stamp - day);
-    CoreLogger.Log(fmt::format("Save finished for {} timestamp with value {:02}:{:02}:{:02} {:02}/{:02}/{:04} or "
-                               "long value {}",
-                               EventName(event), time.hours().count(), time.minutes().count(), time.seconds().count(),
-                               static_cast<unsigned>(date.day()), static_cast<unsigned>(date.month()),
-                               static_cast<int>(date.year()), now),
-                   LogSeverity::Info);
+    CoreLogger.Log(
+        fmt::format("Save finished for {} timestamp with value {:02}:{:02}:{:02} {:02}/{:02}/{:04} or "
+                    "long value {}",
+                    EventName(event), time.hours().count(), time.minutes().count(), time.seconds().count(),
+                    static_cast<unsigned>(date.day()), static_cast<unsigned>(date.month()),
+                    static_cast<int>(date.year()), now),
+        LogSeverity::Info);
 }
 
 }  // namespace
@@ -84,14 +89,17 @@ std::vector<Parameter> AppKillDetection::ProcessLastSessionParameters(World& wor
         if (parameters.empty()) {
             parameters.emplace_back("current_timestamp_utc", static_cast<long long>(now));
         }
-        parameters.emplace_back(std::string(EventName(event)) + "_timestamp_utc", static_cast<long long>(stored));
-        parameters.emplace_back("seconds_since_" + std::string(EventName(event)), static_cast<long long>(now - stored));
+        parameters.emplace_back(std::string(EventName(event)) + "_timestamp_utc",
+                                static_cast<long long>(stored));
+        parameters.emplace_back("seconds_since_" + std::string(EventName(event)),
+                                static_cast<long long>(now - stored));
     }
     if (parameters.empty()) {
         CoreLogger.Log("No existing timestamps found", LogSeverity::Info);
         return parameters;
     }
-    CoreLogger.Log("App Kill Detection result \n " + Parameter::ToJsonLikeString(parameters), LogSeverity::Info);
+    CoreLogger.Log("App Kill Detection result \n " + Parameter::ToJsonLikeString(parameters),
+                   LogSeverity::Info);
     for (AppEvent event : kEvents) {
         store->Delete(KeyOf(event));
     }
@@ -102,17 +110,24 @@ std::vector<Parameter> AppKillDetection::ProcessLastSessionParameters(World& wor
 void AppKillDetection::SubscribeToEvents(World& world, const Trackable& holder) {
     auto& bus = Facade::CreateInstance(world);
     World* w = &world;
-    bus.AddSubscriber<bool>(ApplicationSubsystemEvents::OnApplicationFocus, [w](const bool& focused) {
-        if (!focused) {
-            Store(*w, AppEvent::focus_lost);
-        }
-    }, holder);
-    bus.AddSubscriber<bool>(ApplicationSubsystemEvents::OnApplicationPause, [w](const bool& paused) {
-        if (paused) {
-            Store(*w, AppEvent::pause);
-        }
-    }, holder);
-    bus.AddSubscriber(ApplicationSubsystemEvents::OnApplicationQuit, [w] { Store(*w, AppEvent::quit); }, holder);
+    bus.AddSubscriber<bool>(
+        ApplicationSubsystemEvents::OnApplicationFocus,
+        [w](const bool& focused) {
+            if (!focused) {
+                Store(*w, AppEvent::focus_lost);
+            }
+        },
+        holder);
+    bus.AddSubscriber<bool>(
+        ApplicationSubsystemEvents::OnApplicationPause,
+        [w](const bool& paused) {
+            if (paused) {
+                Store(*w, AppEvent::pause);
+            }
+        },
+        holder);
+    bus.AddSubscriber(
+        ApplicationSubsystemEvents::OnApplicationQuit, [w] { Store(*w, AppEvent::quit); }, holder);
 }
 
 }  // namespace tj

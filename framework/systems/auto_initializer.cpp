@@ -23,10 +23,14 @@ constexpr double kProgressInterval = 5;
 
 const char* StateName(InitializerState state) {
     switch (state) {
-        case InitializerState::None: return "None";
-        case InitializerState::MissingDependency: return "MissingDependency";
-        case InitializerState::InProgress: return "InProgress";
-        case InitializerState::Done: return "Done";
+        case InitializerState::None:
+            return "None";
+        case InitializerState::MissingDependency:
+            return "MissingDependency";
+        case InitializerState::InProgress:
+            return "InProgress";
+        case InitializerState::Done:
+            return "Done";
     }
     return "None";
 }
@@ -38,7 +42,8 @@ void InitializerItem::Describe(Fields& fields) {
     fields("subsystem", subsystem);
     fields("lazy", lazy);
     fields("enabled", enabled);
-    if (fields.GetMode() == Fields::Mode::Read && !subsystem.empty() && !SubsystemTypes::Global().Has(subsystem)) {
+    if (fields.GetMode() == Fields::Mode::Read && !subsystem.empty() &&
+        !SubsystemTypes::Global().Has(subsystem)) {
         throw fields.Error("no bus handler named '" + subsystem + "'");
     }
 }
@@ -117,8 +122,9 @@ void QuorvelAutoInitializer::RegisterHandlers(bool lazy) {
             handlers.push_back(&item);
         }
     }
-    std::stable_sort(handlers.begin(), handlers.end(),
-                     [](const InitializerItem* a, const InitializerItem* b) { return !a->Mock() && b->Mock(); });
+    std::stable_sort(
+        handlers.begin(), handlers.end(),
+        [](const InitializerItem* a, const InitializerItem* b) { return !a->Mock() && b->Mock(); });
     for (const auto* item : handlers) {
         bus.AddSystem(SubsystemTypes::Global().Make(item->subsystem));
     }
@@ -148,8 +154,9 @@ void QuorvelAutoInitializer::MainInit() {
         }
         for (const auto& dependency : item.system->Dependencies()) {
             if (dependency && std::find(enabled.begin(), enabled.end(), dependency.Get()) == enabled.end()) {
-                CoreLogger.Log("Missing dependency " + dependency->Name() + " for system " + item.system->Name() + ".",
-                               LogSeverity::Error);
+                CoreLogger.Log(
+                    "Missing dependency " + dependency->Name() + " for system " + item.system->Name() + ".",
+                    LogSeverity::Error);
                 item.state = InitializerState::MissingDependency;
             }
         }
@@ -179,8 +186,9 @@ void QuorvelAutoInitializer::MainInit() {
     auto& random = world.GetRandom();
     const auto high = random.Next();
     const auto low = random.Next();
-    _loadingSequenceId = fmt::format("{:08x}-{:04x}-4{:03x}-{:04x}-{:012x}", high >> 32, (high >> 16) & 0xffff,
-                                     high & 0xfff, 0x8000 | (low >> 48 & 0x3fff), low & 0xffffffffffffULL);
+    _loadingSequenceId =
+        fmt::format("{:08x}-{:04x}-4{:03x}-{:04x}-{:012x}", high >> 32, (high >> 16) & 0xffff, high & 0xfff,
+                    0x8000 | (low >> 48 & 0x3fff), low & 0xffffffffffffULL);
     std::vector<Parameter> start{{"loading_sequence_id", _loadingSequenceId}};
     for (auto& parameter : AppKillDetection::ProcessLastSessionParameters(world)) {
         start.push_back(std::move(parameter));
@@ -203,7 +211,8 @@ void QuorvelAutoInitializer::MainInit() {
         auto& w = GetWorld();
         Facade::CreateInstance(w).Notify(InitializerEvents::AllSystemsInitialized);
         CustomAnalyticsShortcuts::LogEvent(
-            w, "loading_end", {{"loading_sequence_id", _loadingSequenceId}, {"loading_time", LoadingTime::Current(w)}});
+            w, "loading_end",
+            {{"loading_sequence_id", _loadingSequenceId}, {"loading_time", LoadingTime::Current(w)}});
     };
     Start(_main);
 }
@@ -259,8 +268,9 @@ void QuorvelAutoInitializer::RunPass(Pass& pass) {
                 continue;
             }
             const auto& dependencies = item->system->Dependencies();
-            const bool ready = std::all_of(dependencies.begin(), dependencies.end(),
-                                           [](const Ref<QuorvelSystem>& d) { return !d || d->Initialized(); });
+            const bool ready =
+                std::all_of(dependencies.begin(), dependencies.end(),
+                            [](const Ref<QuorvelSystem>& d) { return !d || d->Initialized(); });
             if (!ready) {
                 continue;
             }

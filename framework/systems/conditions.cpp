@@ -57,11 +57,16 @@ bool ReactiveCondition_SimpleIntVariableComparison::IsValid() const {
     const int a = _variableFirst->Value();
     const int b = _variableSecond->Value();
     switch (_comparisonOperand) {
-        case Operand::Equal: return a == b;
-        case Operand::LessThan: return a < b;
-        case Operand::LessThanOrEqual: return a <= b;
-        case Operand::GreaterThan: return a > b;
-        case Operand::GreaterThanOrEqual: return a >= b;
+        case Operand::Equal:
+            return a == b;
+        case Operand::LessThan:
+            return a < b;
+        case Operand::LessThanOrEqual:
+            return a <= b;
+        case Operand::GreaterThan:
+            return a > b;
+        case Operand::GreaterThanOrEqual:
+            return a >= b;
     }
     return false;
 }

@@ -37,7 +37,13 @@ private:
 /// Compares two int variables; subscribers hear when the answer changes.
 class ReactiveCondition_SimpleIntVariableComparison final : public Condition {
 public:
-    enum class Operand { Equal = 0, LessThan = 1, LessThanOrEqual = 2, GreaterThan = 3, GreaterThanOrEqual = 4 };
+    enum class Operand {
+        Equal = 0,
+        LessThan = 1,
+        LessThanOrEqual = 2,
+        GreaterThan = 3,
+        GreaterThanOrEqual = 4
+    };
 
     void Describe(Fields& fields) override;
     void OnEnable() override;

@@ -1,5 +1,6 @@
 #include "framework/ui/global_input_blocker.h"
 
+#include "engine/input/input.h"
 #include "engine/scene/world.h"
 #include "framework/variables/processes_variable.h"
 
@@ -20,7 +21,7 @@ void GlobalInputBlocker::OnDisable() {
 }
 
 void GlobalInputBlocker::OnProcessesChanged() {
-    if (auto* input = GetWorld().Find<InputBlockTarget>()) {
+    if (auto* input = GetWorld().Find<Input>()) {
         input->SetBlocked(!_globalInputBlocked->IsEmpty());
     }
 }

@@ -7,15 +7,8 @@ namespace tj {
 
 class ProcessesVariable;
 
-/// What can stop the interface from hearing taps: the world module the game provides over its input.
-class InputBlockTarget {
-public:
-    virtual ~InputBlockTarget() = default;
-    virtual void SetBlocked(bool blocked) = 0;
-};
-
 /// Keeps the interface deaf while any blocking process runs: at every change of the process table it
-/// blocks input when the table holds a process and unblocks it when the table is empty.
+/// blocks the world's input when the table holds a process and unblocks it when the table is empty.
 ///
 /// Data: `globalInputBlocked` (the process table).
 class GlobalInputBlocker final : public Component {

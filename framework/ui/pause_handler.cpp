@@ -19,9 +19,8 @@ void PauseHandler::Describe(Fields& fields) {
     }
     fields.Call("Unpause", [this] { Unpause(); });
     fields.Call("UnpauseScreen", [this] { UnpauseScreen(); });
-    fields.Call("Pause", [this](const std::string& state) {
-        Pause(GetWorld().Assets().Find<UIStateBase>(state));
-    });
+    fields.Call("Pause",
+                [this](const std::string& state) { Pause(GetWorld().Assets().Find<UIStateBase>(state)); });
 }
 
 void PauseHandler::Pause(UIStateBase* newState) {

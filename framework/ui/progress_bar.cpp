@@ -43,8 +43,10 @@ void ProgressBar::UpdateView() {
                  .GetTweens()
                  .To(
                      *fill, [fill] { return fill->LocalPosition().x; },
-                     [fill](float x) { fill->SetLocalPosition({x, fill->LocalPosition().y}); }, FillOffset(_fillAmount),
-                     kViewSeconds)
+                     [fill](float x) {
+                         fill->SetLocalPosition({x, fill->LocalPosition().y});
+                     },
+                     FillOffset(_fillAmount), kViewSeconds)
                  .SetEase(Ease::Linear);
 }
 

@@ -2,6 +2,8 @@
 
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas_group.h"
+#include "framework/logging/log.h"
 #include "framework/ui/ui_behaviour.h"
 
 namespace tj {
@@ -32,16 +34,22 @@ void InstantToggleTransition::Deactivate(UIBehaviour&, Node&) {}
 void MoveTransition::Describe(Fields& fields) {
     TransitionBase::Describe(fields);
     fields.Enum("direction", _direction,
-                {{"Top", Direction::Top}, {"Right", Direction::Right}, {"Bottom", Direction::Bottom},
+                {{"Top", Direction::Top},
+                 {"Right", Direction::Right},
+                 {"Bottom", Direction::Bottom},
                  {"Left", Direction::Left}});
 }
 
 glm::vec2 MoveTransition::InactivePoint() const {
     switch (_direction) {
-        case Direction::Top: return {0, kScreen.y + kBeyond};
-        case Direction::Right: return {kScreen.x + kBeyond, 0};
-        case Direction::Bottom: return {0, -(kScreen.y + kBeyond)};
-        case Direction::Left: return {-(kScreen.x + kBeyond), 0};
+        case Direction::Top:
+            return {0, kScreen.y + kBeyond};
+        case Direction::Right:
+            return {kScreen.x + kBeyond, 0};
+        case Direction::Bottom:
+            return {0, -(kScreen.y + kBeyond)};
+        case Direction::Left:
+            return {-(kScreen.x + kBeyond), 0};
     }
     return {0, 0};
 }
@@ -51,7 +59,8 @@ void MoveTransition::Activate(UIBehaviour& screen, Node& content) {
     screen.SetTransitionTween(TweensOf(content)
                                   .To(
                                       content, [node] { return node->LocalPosition(); },
-                                      [node](glm::vec2 at) { node->SetLocalPosition(at); }, glm::vec2(0, 0), Duration())
+                                      [node](glm::vec2 at) { node->SetLocalPosition(at); }, glm::vec2(0, 0),
+                                      Duration())
                                   .SetEase(Ease::Linear));
 }
 
@@ -67,6 +76,33 @@ void MoveTransition::Deactivate(UIBehaviour& screen, Node& content) {
 
 void MoveTransition::InstantHide(Node& content) {
     content.SetLocalPosition(InactivePoint());
+}
+
+namespace {
+
+void FadeGroup(UIBehaviour& screen, float alpha, float duration) {
+    auto* group = screen.GetNode().GetComponent<CanvasGroup>();
+    if (group == nullptr) {
+        UILogger.Log(screen.GetNode().Path() + " fades without a CanvasGroup", LogSeverity::Error);
+        return;
+    }
+    screen.SetTransitionTween(screen.GetWorld()
+                                  .GetTweens()
+                                  .To(
+                                      *group, [group] { return group->Alpha(); },
+                                      [group](float a) { group->SetAlpha(a); }, alpha, duration)
+                                  .SetEase(Ease::Linear));
+}
+
+}  // namespace
+
+void FadeTransition::Activate(UIBehaviour& screen, Node& content) {
+    content.SetLocalPosition({0, 0});
+    FadeGroup(screen, 1.0f, Duration());
+}
+
+void FadeTransition::Deactivate(UIBehaviour& screen, Node&) {
+    FadeGroup(screen, 0.0f, Duration());
 }
 
 void ScaleTransition::Activate(UIBehaviour& screen, Node& content) {

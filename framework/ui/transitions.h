@@ -48,6 +48,13 @@ private:
     Direction _direction = Direction::Bottom;
 };
 
+/// Fades the screen in and out through the canvas group on the screen's node.
+class FadeTransition final : public TransitionBase {
+public:
+    void Activate(UIBehaviour& screen, Node& content) override;
+    void Deactivate(UIBehaviour& screen, Node& content) override;
+};
+
 /// Grows the content from nothing with an overshoot, and shrinks it away.
 class ScaleTransition final : public TransitionBase {
 public:

@@ -6,6 +6,7 @@
 #include "engine/scene/world.h"
 #include "framework/logging/log.h"
 #include "framework/ui/transitions.h"
+#include "framework/ui/ui_animatable.h"
 #include "framework/ui/ui_state.h"
 #include "framework/ui/ui_system.h"
 
@@ -51,8 +52,9 @@ void UIBehaviour::Awake() {
 }
 
 void UIBehaviour::OnEnable() {
-    _uiSystem->onStatesWillTransition.Connect(
-        *this, [this](UIStateBase* oldState, UIStateBase* newState) { OnStateWillTransition(oldState, newState); });
+    _uiSystem->onStatesWillTransition.Connect(*this, [this](UIStateBase* oldState, UIStateBase* newState) {
+        OnStateWillTransition(oldState, newState);
+    });
 }
 
 void UIBehaviour::OnDisable() {
@@ -103,8 +105,9 @@ void UIBehaviour::OnStateWillTransition(UIStateBase* oldState, UIStateBase* newS
     } else if (newState->IsPassivePopup() && _isOpen) {
         return;
     }
-    const bool listed = std::any_of(_activeStates.begin(), _activeStates.end(),
-                                    [newState](const Ref<UIStateBase>& state) { return state.Get() == newState; });
+    const bool listed =
+        std::any_of(_activeStates.begin(), _activeStates.end(),
+                    [newState](const Ref<UIStateBase>& state) { return state.Get() == newState; });
     if (_isOpen && !listed) {
         _currentTransition = TransitionFor(newState);
         DeactivateContent();
@@ -130,12 +133,17 @@ void UIBehaviour::ActivateContent() {
             _currentTransition->Activate(*this, *content);
         }
     }
+    int index = 0;
+    for (auto* element : GetNode().GetComponentsInChildren<UIAnimatable>(true)) {
+        element->Open(index++, TransitionDuration());
+    }
     for (auto* part : GetNode().GetComponentsInChildren<UIBehaviour_Component>(true)) {
         try {
             part->Activated();
         } catch (const std::exception& error) {
-            UILogger.Log("Hierarchy: " + part->GetNode().Path() + ", type: " + part->TypeName() + ": " + error.what(),
-                         LogSeverity::Error);
+            UILogger.Log(
+                "Hierarchy: " + part->GetNode().Path() + ", type: " + part->TypeName() + ": " + error.what(),
+                LogSeverity::Error);
         }
     }
 }
@@ -145,6 +153,10 @@ void UIBehaviour::DeactivateContent() {
     Node* content = Content();
     if (content != nullptr && _currentTransition != nullptr) {
         _currentTransition->Deactivate(*this, *content);
+    }
+    int index = 0;
+    for (auto* element : GetNode().GetComponentsInChildren<UIAnimatable>(true)) {
+        element->Close(index++);
     }
     for (auto* part : GetNode().GetComponentsInChildren<UIBehaviour_Component>(true)) {
         part->Deactivated();

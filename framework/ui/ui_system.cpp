@@ -90,9 +90,9 @@ void UISystem::HandleStateChange(UIStateBase* newState, bool viaBack) {
     } else if (newState == _emptyPopup.Get() && IsPopup(oldState) && !viaBack) {
         RemoveStateIfExists(oldState);
     }
-    CustomAnalyticsShortcuts::LogEvent(GetWorld(), "screen_change",
-                                       {{"from", oldState != nullptr ? oldState->Name() : std::string()},
-                                        {"to", newState->Name()}});
+    CustomAnalyticsShortcuts::LogEvent(
+        GetWorld(), "screen_change",
+        {{"from", oldState != nullptr ? oldState->Name() : std::string()}, {"to", newState->Name()}});
     _currentState.Reset(newState);
     onStateChanged.Emit(newState, IsPopup(newState));
     onStatesWillTransition.Emit(oldState, newState);
@@ -152,7 +152,8 @@ bool UISystem::IsFocusedStatePopup() const {
 }
 
 bool UISystem::ContainsState(const UIStateBase* state) const {
-    return std::any_of(_states.begin(), _states.end(), [state](const Ref<UIStateBase>& s) { return s.Get() == state; });
+    return std::any_of(_states.begin(), _states.end(),
+                       [state](const Ref<UIStateBase>& s) { return s.Get() == state; });
 }
 
 void UISystem::RemoveStateIfExists(const UIStateBase* state) {
@@ -188,7 +189,8 @@ void UISystem::RemoveStateLoops() {
         for (std::size_t i = 0; i < _states.size() && !changed; ++i) {
             for (std::size_t j = 1; i + j < _states.size(); ++j) {
                 if (_states[i + j].Get() == _states[i].Get()) {
-                    _states.erase(_states.begin() + static_cast<long>(i), _states.begin() + static_cast<long>(i + j));
+                    _states.erase(_states.begin() + static_cast<long>(i),
+                                  _states.begin() + static_cast<long>(i + j));
                     changed = true;
                     break;
                 }

@@ -21,8 +21,12 @@ struct ColorExtensions {
                std::abs(a.a - b.a) < maxDifference;
     }
     [[nodiscard]] static Color WithAlpha(const Color& c, float alpha) { return c.WithAlpha(alpha); }
-    [[nodiscard]] static Color IncreaseAlpha(const Color& c, float amount) { return c.WithAlpha(c.a + amount); }
-    [[nodiscard]] static Color DecreaseAlpha(const Color& c, float amount) { return c.WithAlpha(c.a - amount); }
+    [[nodiscard]] static Color IncreaseAlpha(const Color& c, float amount) {
+        return c.WithAlpha(c.a + amount);
+    }
+    [[nodiscard]] static Color DecreaseAlpha(const Color& c, float amount) {
+        return c.WithAlpha(c.a - amount);
+    }
 };
 
 struct DateTimeExtensions {
@@ -74,12 +78,18 @@ struct AngleExtensions {
 
 /// Volumes on a linear 0..1 scale as mixer decibels: 80 v - 80.
 struct AudioMixerExtensions {
-    [[nodiscard]] static float VolumeToDecibels(float volume) { return 80 * std::clamp(volume, 0.0f, 1.0f) - 80; }
-    [[nodiscard]] static float DecibelsToVolume(float decibels) { return std::clamp((decibels + 80) / 80, 0.0f, 1.0f); }
+    [[nodiscard]] static float VolumeToDecibels(float volume) {
+        return 80 * std::clamp(volume, 0.0f, 1.0f) - 80;
+    }
+    [[nodiscard]] static float DecibelsToVolume(float decibels) {
+        return std::clamp((decibels + 80) / 80, 0.0f, 1.0f);
+    }
 };
 
 struct StringExtensions {
-    [[nodiscard]] static bool EmptyOrNull(const std::string* text) { return text == nullptr || text->empty(); }
+    [[nodiscard]] static bool EmptyOrNull(const std::string* text) {
+        return text == nullptr || text->empty();
+    }
     [[nodiscard]] static bool EmptyOrNull(const std::string& text) { return text.empty(); }
 };
 

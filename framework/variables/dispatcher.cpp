@@ -1,5 +1,6 @@
 #include "framework/variables/dispatcher.h"
 
+#include "engine/input/input.h"
 #include "engine/scene/world.h"
 #include "framework/logging/log.h"
 
@@ -16,11 +17,20 @@ Dispatcher* Dispatcher::Instance(const World& world) {
 void Dispatcher::OnEnable() {
     auto all = GetWorld().FindAll<Dispatcher>();
     if (all.size() > 1 && all.front() != this) {
-        CoreLogger.Log("Instance of Dispatcher already exists. There should be only one singleton", LogSeverity::Error);
+        CoreLogger.Log("Instance of Dispatcher already exists. There should be only one singleton",
+                       LogSeverity::Error);
         GetNode().Destroy();
+        return;
+    }
+    if (auto* input = GetWorld().Find<Input>()) {
+        input->OnBack.Connect(*this, [this] { BackPressed(); });
     }
 }
 
-void Dispatcher::OnDisable() {}
+void Dispatcher::OnDisable() {
+    if (auto* input = GetWorld().Find<Input>()) {
+        input->OnBack.DisconnectOwner(*this);
+    }
+}
 
 }  // namespace tj

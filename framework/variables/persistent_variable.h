@@ -18,9 +18,9 @@ namespace tj {
 
 /// Types whose defaults data writes as plain values; any other type's default is written as its stored text.
 template <typename T>
-concept PlainDataValue = std::is_arithmetic_v<T> || std::is_same_v<T, std::string> ||
-                         std::is_same_v<T, std::vector<int>> || std::is_same_v<T, std::vector<float>> ||
-                         std::is_same_v<T, std::vector<std::string>>;
+concept PlainDataValue =
+    std::is_arithmetic_v<T> || std::is_same_v<T, std::string> || std::is_same_v<T, std::vector<int>> ||
+    std::is_same_v<T, std::vector<float>> || std::is_same_v<T, std::vector<std::string>>;
 
 /// A persistent variable asset: a value, its default, and beside it the value's stored text made by the
 /// serializer U. Enabling resets it to the default without notifying. Every write of the value marks it dirty
@@ -100,8 +100,9 @@ public:
             T value = _serializer.Deserialize(_serialized);
             SetValue(std::move(value));
         } catch (const std::exception& error) {
-            CoreLogger.Log("Error deserializing " + Name() + " with value " + _serialized + " and default value " +
-                               GetSerializedDefaultValue() + " with exception " + error.what(),
+            CoreLogger.Log("Error deserializing " + Name() + " with value " + _serialized +
+                               " and default value " + GetSerializedDefaultValue() + " with exception " +
+                               error.what(),
                            LogSeverity::Error);
             SetDefaultValue();
         }
@@ -119,7 +120,9 @@ public:
         Deserialize();
     }
     const std::string& Serialized() const override { return _serialized; }
-    std::string CurrentText() const override { return _isDirty ? _serializer.Serialize(Value()) : _serialized; }
+    std::string CurrentText() const override {
+        return _isDirty ? _serializer.Serialize(Value()) : _serialized;
+    }
     std::string GetSerializedDefaultValue() const override { return _serializer.Serialize(_defaultValue); }
 
     /// A fresh copy of the default made through the text form, so a list or record default is never shared.
@@ -146,7 +149,9 @@ protected:
     const U& Serializer() const { return _serializer; }
 
 private:
-    void ScheduleNotification() { GetWorld().Queue().Post(*this, [this] { Notify(); }); }
+    void ScheduleNotification() {
+        GetWorld().Queue().Post(*this, [this] { Notify(); });
+    }
 
     U _serializer;
     std::string _key;

@@ -34,7 +34,8 @@ int ProcessesVariable::HashOf(const std::string& text) {
     return static_cast<int>(std::hash<std::string>()(text) & 0x7fffffff);
 }
 
-void ProcessesVariable::AddProcess(const std::string& name, int amount, std::optional<float> predictedDuration,
+void ProcessesVariable::AddProcess(const std::string& name, int amount,
+                                   std::optional<float> predictedDuration,
                                    std::optional<std::string> hashText) {
     const int hash = hashText ? HashOf(*hashText) : hashCounter++;
     _processes[name].push_back({amount, hash});
@@ -46,10 +47,11 @@ void ProcessesVariable::AddProcess(const std::string& name, int amount, std::opt
             }
             for (const auto& sub : found->second) {
                 if (sub.hash == hash) {
-                    CoreLogger.Exception(std::make_exception_ptr(std::runtime_error(
-                                             "Process '" + name +
-                                             "' still exists after its predicted duration and will be removed.")),
-                                         LogSeverity::Error);
+                    CoreLogger.Exception(
+                        std::make_exception_ptr(std::runtime_error(
+                            "Process '" + name +
+                            "' still exists after its predicted duration and will be removed.")),
+                        LogSeverity::Error);
                     RemoveProcessByHash(name, hash);
                     return;
                 }

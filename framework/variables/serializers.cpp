@@ -13,7 +13,9 @@ namespace tj {
 namespace {
 
 std::string_view Trim(std::string_view text) {
-    const auto space = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; };
+    const auto space = [](char c) {
+        return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+    };
     while (!text.empty() && space(text.front())) {
         text.remove_prefix(1);
     }
@@ -54,7 +56,8 @@ std::vector<std::string> SplitDroppingEmpty(std::string_view text) {
     std::size_t start = 0;
     while (start <= text.size()) {
         const auto comma = text.find(',', start);
-        const auto part = text.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
+        const auto part =
+            text.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
         if (!part.empty()) {
             parts.emplace_back(part);
         }
@@ -87,12 +90,18 @@ int HexPair(std::string_view text, std::size_t at) {
 
 std::string_view LanguageName(Language language) {
     switch (language) {
-        case Language::English: return "English";
-        case Language::German: return "German";
-        case Language::French: return "French";
-        case Language::Spanish: return "Spanish";
-        case Language::Portuguese: return "Portuguese";
-        case Language::Arabic: return "Arabic";
+        case Language::English:
+            return "English";
+        case Language::German:
+            return "German";
+        case Language::French:
+            return "French";
+        case Language::Spanish:
+            return "Spanish";
+        case Language::Portuguese:
+            return "Portuguese";
+        case Language::Arabic:
+            return "Arabic";
     }
     return "English";
 }
@@ -112,7 +121,8 @@ std::string CustomSerializer_Bool::Serialize(bool value) const {
 
 bool CustomSerializer_Bool::Deserialize(std::string_view text) const {
     std::string lower(Trim(text));
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
     return lower == "true";
 }
 
@@ -164,7 +174,8 @@ DateTime CustomSerializer_DateTime::Deserialize(std::string_view text) const {
     int a = 0, b = 0, c = 0, hour = 0, minute = 0, second = 0;
     char tail = 0;
     int year = 0, month = 0, dayOfMonth = 0;
-    if (std::sscanf(trimmed.c_str(), "%d/%d/%d %d:%d:%d%c", &a, &b, &c, &hour, &minute, &second, &tail) == 6 ||
+    if (std::sscanf(trimmed.c_str(), "%d/%d/%d %d:%d:%d%c", &a, &b, &c, &hour, &minute, &second, &tail) ==
+            6 ||
         std::sscanf(trimmed.c_str(), "%d/%d/%d%c", &a, &b, &c, &tail) == 3) {
         month = a, dayOfMonth = b, year = c;
     } else if (std::sscanf(trimmed.c_str(), "%d-%d-%dT%d:%d:%d", &a, &b, &c, &hour, &minute, &second) == 6 ||
@@ -182,7 +193,9 @@ DateTime CustomSerializer_DateTime::Deserialize(std::string_view text) const {
 }
 
 std::string CustomSerializer_Color::Serialize(const Color& value) const {
-    const auto byte = [](float channel) { return static_cast<int>(std::clamp(channel, 0.0f, 1.0f) * 255.0f); };
+    const auto byte = [](float channel) {
+        return static_cast<int>(std::clamp(channel, 0.0f, 1.0f) * 255.0f);
+    };
     return fmt::format("#{:02X}{:02X}{:02X}", byte(value.r), byte(value.g), byte(value.b));
 }
 

@@ -126,4 +126,8 @@ struct CustomSerializer_JSON_Rich {
     [[nodiscard]] T Deserialize(std::string_view text) const;
 };
 
+/// Records the engine would write with its plain JSON utility take the same form here.
+template <typename T>
+using CustomSerializer_JSON = CustomSerializer_JSON_Rich<T>;
+
 }  // namespace tj

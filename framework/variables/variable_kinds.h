@@ -21,17 +21,21 @@ class DateTimeVariable : public ReactiveVariable_CustomSerialized<DateTime, Cust
 class ColorVariable : public ReactiveVariable_CustomSerialized<Color, CustomSerializer_Color> {};
 class LanguageVariable : public ReactiveVariable_CustomSerialized<Language, CustomSerializer_Language> {};
 class FloatArrayVariable
-    : public ReactiveVariable_CustomSerialized<std::vector<float>, CustomSerializer_JSON_Rich<std::vector<float>>> {};
+    : public ReactiveVariable_CustomSerialized<std::vector<float>,
+                                               CustomSerializer_JSON_Rich<std::vector<float>>> {};
 
 /// An array of ints; `Add` replaces the array with one a value longer (notified at the next drain).
-class IntArrayVariable : public ReactiveVariable_CustomSerialized<std::vector<int>, CustomSerializer_IntArray> {
+class IntArrayVariable
+    : public ReactiveVariable_CustomSerialized<std::vector<int>, CustomSerializer_IntArray> {
 public:
     void Add(int item) {
         auto items = Value();
         items.push_back(item);
         SetValue(std::move(items));
     }
-    [[nodiscard]] bool Contains(int item) const { return std::find(Value().begin(), Value().end(), item) != Value().end(); }
+    [[nodiscard]] bool Contains(int item) const {
+        return std::find(Value().begin(), Value().end(), item) != Value().end();
+    }
 };
 
 /// An array of texts. `Add` and `Clear` replace the array (notified at the next drain); `Remove` drops every

@@ -9,7 +9,8 @@
 
 namespace tj {
 
-/// Stands in for the analytics handler: keeps every event, process-wide, so handler items made by name reach it.
+/// Stands in for the analytics handler: keeps every event, process-wide, so handler items made by name reach
+/// it.
 class AnalyticsProbe final : public Subsystem {
 public:
     static std::vector<AnalyticsEvent>& Events() {

@@ -28,7 +28,8 @@ struct TestEvents {
 /// A handler that records what it ran and answers with its label.
 class Recorder : public Subsystem {
 public:
-    Recorder(std::vector<std::string>& journal, std::string label) : _journal(journal), _label(std::move(label)) {}
+    Recorder(std::vector<std::string>& journal, std::string label)
+        : _journal(journal), _label(std::move(label)) {}
     void AddSupportedCommandGroups() override { SupportCommands<TestCommands>(); }
     std::any ExecuteCommand(const Command& command, const std::any&) override {
         if (command == TestCommands::Record) {
@@ -101,7 +102,8 @@ TEST_F(BusTest, MissingHandlersAndWrongResultTypesAreTypedFailures) {
         (void)bus.Execute<int>(TestCommands::Answer);
         FAIL();
     } catch (const CommandReturnTypeInvalid& error) {
-        EXPECT_STREQ(error.what(), "TestCommands.Answer returned object of type string while expected object type is int");
+        EXPECT_STREQ(error.what(),
+                     "TestCommands.Answer returned object of type string while expected object type is int");
     }
     EXPECT_THROW(bus.Execute(TestCommands::Unknown), CommandNotSupported);
     EXPECT_EQ(bus.Execute<const char*>(TestCommands::Record), nullptr);  // an empty result reads as null
@@ -125,9 +127,7 @@ TEST_F(BusTest, LazyCommandsWaitForTheirFirstHandler) {
 
 class Awaiter : public Trackable {
 public:
-    Task<void> Ask(Facade& bus) {
-        answer = co_await bus.AwaitableExecute<std::string>(TestCommands::Answer);
-    }
+    Task<void> Ask(Facade& bus) { answer = co_await bus.AwaitableExecute<std::string>(TestCommands::Answer); }
     std::string answer;
 };
 
@@ -145,12 +145,17 @@ TEST_F(BusTest, AnAwaitedCommandResumesWhenAHandlerArrives) {
 TEST_F(BusTest, SubscribersHearTheNextNotificationAndChangesInsideOneWaitForTheNext) {
     std::vector<std::string> heard;
     Holder other;
-    bus.AddSubscriber(TestEvents::Ping, [&] {
-        heard.push_back("a");
-        bus.RemoveSubscribers(TestEvents::Ping, other);                                       // still runs now
-        bus.AddSubscriber(TestEvents::Ping, [&] { heard.push_back("late"); }, holder);  // first runs next time
-    }, holder, true);
-    bus.AddSubscriber(TestEvents::Ping, [&] { heard.push_back("b"); }, other);
+    bus.AddSubscriber(
+        TestEvents::Ping,
+        [&] {
+            heard.push_back("a");
+            bus.RemoveSubscribers(TestEvents::Ping, other);  // still runs now
+            bus.AddSubscriber(
+                TestEvents::Ping, [&] { heard.push_back("late"); }, holder);  // first runs next time
+        },
+        holder, true);
+    bus.AddSubscriber(
+        TestEvents::Ping, [&] { heard.push_back("b"); }, other);
     bus.Notify(TestEvents::Ping);
     EXPECT_EQ(heard, (std::vector<std::string>{"a", "b"}));
     heard.clear();
@@ -163,10 +168,12 @@ TEST_F(BusTest, HistoryReplaysWhatALateSubscriberMissed) {
         bus.Notify(TestEvents::Count, i);
     }
     std::vector<int> all;
-    bus.AddSubscriber<int>(TestEvents::Count, [&](const int& value) { all.push_back(value); }, holder, false, true);
+    bus.AddSubscriber<int>(
+        TestEvents::Count, [&](const int& value) { all.push_back(value); }, holder, false, true);
     EXPECT_EQ(all, (std::vector<int>{1, 2, 3}));
     std::vector<int> once;
-    bus.AddSubscriber<int>(TestEvents::Count, [&](const int& value) { once.push_back(value); }, holder, true, true);
+    bus.AddSubscriber<int>(
+        TestEvents::Count, [&](const int& value) { once.push_back(value); }, holder, true, true);
     EXPECT_EQ(once, (std::vector<int>{3}));
     bus.Notify(TestEvents::Count, 4);
     EXPECT_EQ(all, (std::vector<int>{1, 2, 3, 4}));
@@ -176,19 +183,28 @@ TEST_F(BusTest, HistoryReplaysWhatALateSubscriberMissed) {
 TEST_F(BusTest, ANestedNotificationNeitherRepeatsASingleUseSubscriberNorReplaysItself) {
     int singleCalls = 0;
     int nested = 0;
-    bus.AddSubscriber(TestEvents::Ping, [&] {
-        ++singleCalls;
-        bus.Notify(TestEvents::Ping);
-    }, holder, true);
-    bus.AddSubscriber(TestEvents::Ping, [&] {
-        ++nested;
-        if (nested == 1) {  // a history subscription inside a callback does not see the running occurrence
-            bus.AddSubscriber(TestEvents::Ping, [&] { ++nested; }, holder, false, true);
-        }
-    }, holder);
+    bus.AddSubscriber(
+        TestEvents::Ping,
+        [&] {
+            ++singleCalls;
+            bus.Notify(TestEvents::Ping);
+        },
+        holder, true);
+    bus.AddSubscriber(
+        TestEvents::Ping,
+        [&] {
+            ++nested;
+            if (nested ==
+                1) {  // a history subscription inside a callback does not see the running occurrence
+                bus.AddSubscriber(
+                    TestEvents::Ping, [&] { ++nested; }, holder, false, true);
+            }
+        },
+        holder);
     bus.Notify(TestEvents::Ping);
     EXPECT_EQ(singleCalls, 1);
-    EXPECT_EQ(nested, 2);  // once from the nested notification, once from the outer; the late one heard neither
+    EXPECT_EQ(nested,
+              2);  // once from the nested notification, once from the outer; the late one heard neither
     EXPECT_EQ(bus.HistoryCount(TestEvents::Ping), 2u);
 }
 
@@ -196,7 +212,8 @@ TEST_F(BusTest, ASubscriptionEndsWithItsHolder) {
     int calls = 0;
     {
         Holder shortLived;
-        bus.AddSubscriber(TestEvents::Ping, [&] { ++calls; }, shortLived);
+        bus.AddSubscriber(
+            TestEvents::Ping, [&] { ++calls; }, shortLived);
     }
     bus.Notify(TestEvents::Ping);
     EXPECT_EQ(calls, 0);
@@ -217,7 +234,8 @@ TEST_F(BusTest, NamedParsReadWithFallbacks) {
 
 TEST_F(BusTest, AnalyticsShortcutsCarryTypedParameters) {
     auto& probe = bus.AddSystem<AnalyticsProbe>();
-    CustomAnalyticsShortcuts::LogEvent(world, "screen_change", {{"from", "home"}, {"level", 3}, {"won", true}, {"t", 1.5}});
+    CustomAnalyticsShortcuts::LogEvent(world, "screen_change",
+                                       {{"from", "home"}, {"level", 3}, {"won", true}, {"t", 1.5}});
     ASSERT_EQ(probe.events.size(), 1u);
     const auto& parameters = probe.events[0].parameters;
     EXPECT_EQ(parameters[0].parameterType, Parameter::ParameterType::String);

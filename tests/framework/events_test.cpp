@@ -30,8 +30,9 @@ TEST_F(EventsTest, CallbacksRunInOrderOnTheSnapshotTakenWhenTheInvokeBegan) {
     Listener late;
     scored.Subscribe(a, [&](int value) {
         heard.push_back("a" + std::to_string(value));
-        scored.Unsubscribe(b);                                                      // b still hears this one
-        scored.Subscribe(late, [&](int v) { heard.push_back("late" + std::to_string(v)); });  // first hears the next
+        scored.Unsubscribe(b);  // b still hears this one
+        scored.Subscribe(
+            late, [&](int v) { heard.push_back("late" + std::to_string(v)); });  // first hears the next
     });
     scored.Subscribe(b, [&](int value) { heard.push_back("b" + std::to_string(value)); });
     scored.Invoke(2);

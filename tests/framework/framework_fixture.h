@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "engine/data/data_node.h"
+#include "engine/register_types.h"
 #include "engine/scene/world.h"
+#include "engine/ui/ui_types.h"
 #include "framework/logging/log_utils.h"
 #include "framework/register_types.h"
 
@@ -42,11 +44,14 @@ class FrameworkTest : public ::testing::Test {
 public:
     FrameworkTest() {
         static const bool registered = [] {
+            RegisterEngineTypes(Types::Global());
+            RegisterUiTypes(Types::Global());
             RegisterFrameworkTypes(Types::Global());
             return true;
         }();
         (void)registered;
-        LogUtils::SubscribeOnLog(_logOwner, [this](const LogData& data) { logs.push_back(data.GetMessage()); });
+        LogUtils::SubscribeOnLog(_logOwner,
+                                 [this](const LogData& data) { logs.push_back(data.GetMessage()); });
     }
 
     void LoadAssets(const std::string& yaml) { world.Assets().LoadDocument(ReadDataText(yaml, "test.yaml")); }

@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include "engine/input/input.h"
 #include "framework/events/event_assets.h"
 #include "framework/ui/global_input_blocker.h"
 #include "framework/ui/loading_screen.h"
@@ -43,9 +44,13 @@ nodes:
       - name: Bar
         components: [{type: ProgressBar, width: 1000}]
         children: [{name: Fill}]
-)y", "loading.yaml"), "Loading");
+)y",
+                                     "loading.yaml"),
+                        "Loading");
     }
-    LoadingScreen& Screen() { return *world.FindScene("Loading")->Find("Loading")->GetComponent<LoadingScreen>(); }
+    LoadingScreen& Screen() {
+        return *world.FindScene("Loading")->Find("Loading")->GetComponent<LoadingScreen>();
+    }
     void Steps(int count, double seconds = 0.1) {
         for (int i = 0; i < count; ++i) {
             Step(seconds);
@@ -60,7 +65,7 @@ TEST_F(LoadingScreenTest, TheBarCreepsWhileTheSystemsStartAndTheMainSceneActivat
     EXPECT_EQ(started, 0);
     Steps(2);
     EXPECT_EQ(started, 1);  // after the start delay
-    Steps(30);  // 3.6 s at 0.5 a second: the bar waits at 0.9
+    Steps(30);              // 3.6 s at 0.5 a second: the bar waits at 0.9
     EXPECT_FLOAT_EQ(Screen().Progress(), 0.9f);
     EXPECT_EQ(world.FindScene("main"), nullptr);
 
@@ -87,29 +92,25 @@ TEST_F(LoadingScreenTest, ABarClampsAndSlidesItsFill) {
     EXPECT_FLOAT_EQ(world.FindScene("Loading")->Find("Loading/Bar/Fill")->LocalPosition().x, -750.0f);
 }
 
-class FakeInput final : public InputBlockTarget {
-public:
-    void SetBlocked(bool value) override { blocked = value; }
-    bool blocked = false;
-};
-
 TEST_F(LoadingScreenTest, InputIsBlockedWhileAnyProcessRuns) {
-    FakeInput input;
-    world.Provide<InputBlockTarget>(input);
+    Input input(world);
+    world.Provide(input);
     LoadAssets("- {type: ProcessesVariable, name: Blocking}\n");
     world.LoadScene(ReadDataText(R"y(
 nodes:
   - name: Blocker
     components: [{type: GlobalInputBlocker, globalInputBlocked: Blocking}]
-)y", "blocker.yaml"), "Blocker");
+)y",
+                                 "blocker.yaml"),
+                    "Blocker");
     auto& blocking = Asset<ProcessesVariable>("Blocking");
     blocking.AddProcess("rewarded ad");
-    EXPECT_TRUE(input.blocked);
+    EXPECT_TRUE(input.Blocked());
     blocking.AddProcess("claiming_resources");
     blocking.RemoveProcess("rewarded ad");
-    EXPECT_TRUE(input.blocked);
+    EXPECT_TRUE(input.Blocked());
     blocking.RemoveProcess("claiming_resources");
-    EXPECT_FALSE(input.blocked);
+    EXPECT_FALSE(input.Blocked());
 }
 
 }  // namespace

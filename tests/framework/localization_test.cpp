@@ -36,10 +36,12 @@ public:
         world.Provide<PlatformAccess>(access);
         LoadAssets(std::string(R"y(
 - {type: LanguageVariable, name: CurrentLanguage}
-- {type: BoolVariable, name: Fresh, default: )y") + (firstGame ? "true" : "false") + R"y(}
+- {type: BoolVariable, name: Fresh, default: )y") +
+                   (firstGame ? "true" : "false") + R"y(}
 - {type: IntVariable, name: One, default: 1}
 - {type: ReactiveCondition_SimpleIntVariableComparison, name: FirstGame, variableFirst: One, variableSecond: One,
-   comparisonOperand: )y" + (firstGame ? "Equal" : "LessThan") + R"y(}
+   comparisonOperand: )y" +
+                   (firstGame ? "Equal" : "LessThan") + R"y(}
 - type: QuorvelGameConfig_LocalizationV2
   name: GameConfig_Localization_V2
   supportedLanguages:
@@ -76,7 +78,8 @@ TEST_F(LocalizationTest, KeysBecomeTextsAndAKeyWithoutTextComesBackAsItIs) {
     EXPECT_EQ(localization.LocalizeFormatted("street", TextCase::Capitalized, {}), "Street");
 }
 
-TEST_F(LocalizationTest, TheDeviceLanguageChoosesOnlyOnTheFirstGameAndAnOfferedLanguageWithoutTextsGivesEnglish) {
+TEST_F(LocalizationTest,
+       TheDeviceLanguageChoosesOnlyOnTheFirstGameAndAnOfferedLanguageWithoutTextsGivesEnglish) {
     Open("ar");
     EXPECT_EQ(System().CurrentLanguage(), Language::English);  // Arabic is offered but has no texts here
     EXPECT_EQ(System().Localize("greeting"), "Hello");
@@ -98,7 +101,8 @@ TEST_F(LocalizationTest, AnUnknownDeviceLanguageStartsInEnglishAndChangesAreOnTh
     Step();  // the first game's choice of language is delivered
     int changes = 0;
     Trackable holder;
-    bus.AddSubscriber(LocalizationEvents::LanguageChanged, [&] { ++changes; }, holder);
+    bus.AddSubscriber(
+        LocalizationEvents::LanguageChanged, [&] { ++changes; }, holder);
     System().SetCurrentLanguage(Language::German);
     Step();
     EXPECT_EQ(changes, 1);
@@ -114,9 +118,9 @@ TEST_F(LocalizationTest, DurationsUseTheLanguagesUnitsOrEnglishWhenTheyAreBroken
         int size, d, h, m, s;
         const char* text;
     };
-    for (auto [size, d, h, m, s, text] : {Case{2, 0, 5, 0, 7, "5h 0m"}, Case{2, 0, 0, 0, 9, "9s"},
-                                          Case{2, 1, 2, 3, 4, "1d 2h"}, Case{2, 0, 0, 0, 0, "0s"},
-                                          Case{1, 0, 0, 5, 0, "5m"}, Case{3, 2, 0, 0, 0, "2d"}}) {
+    for (auto [size, d, h, m, s, text] :
+         {Case{2, 0, 5, 0, 7, "5h 0m"}, Case{2, 0, 0, 0, 9, "9s"}, Case{2, 1, 2, 3, 4, "1d 2h"},
+          Case{2, 0, 0, 0, 0, "0s"}, Case{1, 0, 0, 5, 0, "5m"}, Case{3, 2, 0, 0, 0, "2d"}}) {
         EXPECT_EQ(System().GetLocalizedTime(size, d, h, m, s), text) << size << d << h << m << s;
     }
     System().SetCurrentLanguage(Language::French);
@@ -130,7 +134,8 @@ TEST(LocalizationFormatterTest, BadPatternsNeverThrowAndShowWhatWasAsked) {
     EXPECT_EQ(LocalizationFormatter::Format("{0", {1}), "key: {0, data: 1");
     EXPECT_EQ(LocalizationFormatter::Format("{x}", {1}), "key: {x}, data: 1");
     EXPECT_EQ(LocalizationFormatter::Format("{3}", {1, 2}), "key: {3}, data: 1, 2");
-    EXPECT_EQ(LocalizationFormatter::Format("{IsPair(0):\"two\"}", {"a"}), "key: {IsPair(0):\"two\"}, data: a");
+    EXPECT_EQ(LocalizationFormatter::Format("{IsPair(0):\"two\"}", {"a"}),
+              "key: {IsPair(0):\"two\"}, data: a");
     EXPECT_EQ(LocalizationFormatter::Format("{0}", {"{1}", "x"}), "x");  // an argument's braces expand too
     EXPECT_EQ(LocalizationFormatter::Format("{0}", {"{0}"}), "key: {0}, data: {0}");  // ten passes at most
     EXPECT_EQ(LocalizationFormatter::Format("{IsPair(0):\"pair\"}{IsPlural(0):s}", {2}), "pairs");

@@ -121,15 +121,17 @@ TEST_F(RemoteConfigTest, VariablesTakeTheRemoteValuesOnceTheBlockingFetchIsActiv
     const auto* initialized = AnalyticsProbe::Find("remote_config_initialized");
     ASSERT_NE(initialized, nullptr);
     EXPECT_EQ(AnalyticsProbe::ParameterOf(*initialized, "success")->ValueText(), "true");
-    EXPECT_EQ(AnalyticsProbe::ParameterOf(*AnalyticsProbe::Find("remote_config_fetch"), "status")->ValueText(),
-              "success");
+    EXPECT_EQ(
+        AnalyticsProbe::ParameterOf(*AnalyticsProbe::Find("remote_config_fetch"), "status")->ValueText(),
+        "success");
 }
 
 TEST_F(RemoteConfigTest, AStalledBlockingFetchGivesUpAfterTenSecondsOfTheInjectedClock) {
     Load(true);
     std::vector<bool> fetchEvents;
     Trackable listener;
-    Asset<BoolEvent>("OnFetch").Subscribe(listener, [&](bool activated) { fetchEvents.push_back(activated); });
+    Asset<BoolEvent>("OnFetch").Subscribe(listener,
+                                          [&](bool activated) { fetchEvents.push_back(activated); });
     System().Initialize();
     Steps(95);  // 9.5 s
     EXPECT_FALSE(System().Initialized());
@@ -160,7 +162,8 @@ TEST_F(RemoteConfigTest, AnUnreadableRemoteTextIsLoggedAndTheOthersStillSync) {
 
 TEST_F(RemoteConfigTest, OverridesFollowTheAttributionAndTheirTiming) {
     remote.SetActive({
-        {"conditionDB", R"({"conditions":[{"name":"fb","network":"face|meta"},{"name":"all","network":"*"}]})"},
+        {"conditionDB",
+         R"({"conditions":[{"name":"fb","network":"face|meta"},{"name":"all","network":"*"}]})"},
         {"lives_generic_override", R"({"overrides":[
             {"name":"late","conditions":["fb"],"timing":"final","config":9},
             {"name":"missing","conditions":["nope"],"config":1},
@@ -172,7 +175,8 @@ TEST_F(RemoteConfigTest, OverridesFollowTheAttributionAndTheirTiming) {
     Steps(3);
     auto& bus = *Facade::Instance(world);
     auto& lives = Asset<IntVariable_Configurable>("Lives");
-    bus.Notify(AttributionEvents::OnAttributionUpdate, AttributionUpdate{AttributionState::Preliminary, true});
+    bus.Notify(AttributionEvents::OnAttributionUpdate,
+               AttributionUpdate{AttributionState::Preliminary, true});
     EXPECT_EQ(lives.Value(), 4);  // "late" waits for the final state; "missing" names no known condition
     EXPECT_TRUE(Logged("Condition nope not found in ConfigOverrideConditionDB"));
     bus.Notify(AttributionEvents::OnAttributionUpdate, AttributionUpdate{AttributionState::Final, true});
@@ -185,8 +189,9 @@ TEST(ConfigOverrideTest, ConditionTextsMatchPartsInAnyCase) {
         const char* value;
         bool passes;
     };
-    for (auto [field, value, passes] : {Case{"", "", true}, Case{"*", "x", true}, Case{"face|meta", "Meta Ads", true},
-                                        Case{"tik", "", false}, Case{"tik", "google", false}, Case{"a|", "zzz", true}}) {
+    for (auto [field, value, passes] :
+         {Case{"", "", true}, Case{"*", "x", true}, Case{"face|meta", "Meta Ads", true},
+          Case{"tik", "", false}, Case{"tik", "google", false}, Case{"a|", "zzz", true}}) {
         EXPECT_EQ(ConditionTextPasses(field, value), passes) << field << " / " << value;
     }
     InstallFacts install{{"x", "", "", ""}, true};

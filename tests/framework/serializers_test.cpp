@@ -72,7 +72,8 @@ TEST(SerializersTest, ColoursDatesAndLanguages) {
 
     const CustomSerializer_Language languages;
     EXPECT_EQ(languages.Deserialize("German"), Language::German);
-    EXPECT_EQ(languages.Deserialize("german"), Language::English);  // exact case only; falls back to the first
+    EXPECT_EQ(languages.Deserialize("german"),
+              Language::English);  // exact case only; falls back to the first
 }
 
 TEST(SerializersTest, DictionariesAreJsonObjectsWithTextKeys) {

@@ -77,7 +77,8 @@ protected:
   items:
 )y" + items);
         auto& bus = Facade::CreateInstance(world);
-        bus.AddSubscriber(InitializerEvents::AllSystemsInitialized, [this] { journal.push_back("all"); }, holder);
+        bus.AddSubscriber(
+            InitializerEvents::AllSystemsInitialized, [this] { journal.push_back("all"); }, holder);
         Asset<SimpleEvent>("MainInitHandled").Subscribe(holder, [] { journal.push_back("main handled"); });
         Asset<SimpleEvent>("MainInit").Invoke();
         return Asset<QuorvelAutoInitializer>("Initializer");
@@ -95,7 +96,8 @@ TEST_F(StartupTest, SystemsStartInDependencyOrderAndTheEndIsAnnounced) {
 - {type: ProbeSystem, name: Levels, dependencies: [Storage, Remote]}
 - {type: ProbeSystem, name: Remote, dependencies: [Storage]}
 - {type: ProbeSystem, name: Storage}
-)y", R"y(
+)y",
+                              R"y(
     - {subsystem: AnalyticsProbe}
     - {system: Levels}
     - {system: Remote}
@@ -119,7 +121,8 @@ TEST_F(StartupTest, AMissingDependencyIsLoggedAndDoesNotHoldUpTheRest) {
 - {type: ProbeSystem, name: Needy, dependencies: [Absent]}
 - {type: ProbeSystem, name: Dependant, dependencies: [Needy]}
 - {type: ProbeSystem, name: Fine}
-)y", R"y(
+)y",
+          R"y(
     - {system: Absent, enabled: false}
     - {system: Needy}
     - {system: Dependant}
@@ -136,7 +139,8 @@ TEST_F(StartupTest, AThrowingSystemIsMarkedAndASilentOneIsForcedByItsFailsafe) {
 - {type: ProbeSystem, name: Broken, behaviour: throw}
 - {type: ProbeSystem, name: Slow, behaviour: silent, useFailsafe: true, forceInitTime: 3}
 - {type: ProbeSystem, name: After, dependencies: [Broken, Slow]}
-)y", R"y(
+)y",
+          R"y(
     - {subsystem: AnalyticsProbe}
     - {system: Broken}
     - {system: Slow}
@@ -158,14 +162,16 @@ TEST_F(StartupTest, AThrowingSystemIsMarkedAndASilentOneIsForcedByItsFailsafe) {
 TEST_F(StartupTest, ProgressIsReportedEveryFiveSecondsUntilTheEnd) {
     Start(R"y(
 - {type: ProbeSystem, name: Slow, behaviour: silent}
-)y", R"y(
+)y",
+          R"y(
     - {subsystem: AnalyticsProbe}
     - {system: Slow}
 )y");
     Steps(2, 5.0);
     ASSERT_EQ(AnalyticsProbe::Count("loading_progress"), 2);
-    EXPECT_EQ(AnalyticsProbe::ParameterOf(*AnalyticsProbe::Find("loading_progress"), "System_Slow")->ValueText(),
-              "InProgress");
+    EXPECT_EQ(
+        AnalyticsProbe::ParameterOf(*AnalyticsProbe::Find("loading_progress"), "System_Slow")->ValueText(),
+        "InProgress");
     Asset<ProbeSystem>("Slow").MarkInitialized(SystemInitializationStatus::Ok);
     Steps(2);
     Steps(3, 5.0);
@@ -177,7 +183,8 @@ TEST_F(StartupTest, AMainSystemMayWaitForALazyOneAndAnEmptyLazyPassStillEnds) {
     Start(R"y(
 - {type: ProbeSystem, name: Ads, behaviour: twice}
 - {type: ProbeSystem, name: Shop, dependencies: [Ads]}
-)y", R"y(
+)y",
+          R"y(
     - {system: Shop}
     - {system: Ads, lazy: true}
 )y");
@@ -186,7 +193,8 @@ TEST_F(StartupTest, AMainSystemMayWaitForALazyOneAndAnEmptyLazyPassStillEnds) {
     Asset<SimpleEvent>("LazyInit").Invoke();
     Steps(4);
     EXPECT_EQ(journal, (std::vector<std::string>{"Ads", "Shop", "all", "main handled", "all"}));
-    EXPECT_EQ(Asset<ProbeSystem>("Ads").InitializationStatus(), SystemInitializationStatus::Ok);  // marked once
+    EXPECT_EQ(Asset<ProbeSystem>("Ads").InitializationStatus(),
+              SystemInitializationStatus::Ok);  // marked once
 }
 
 TEST_F(StartupTest, MockHandlersAreAddedAfterRealOnesSoTheyAnswerFirst) {
@@ -228,8 +236,9 @@ TEST_F(AppKillTest, TheLastSessionsPauseAndQuitAreReportedOnceInOrder) {
     for (const auto& parameter : parameters) {
         names.push_back(parameter.parameterName);
     }
-    EXPECT_EQ(names, (std::vector<std::string>{"current_timestamp_utc", "pause_timestamp_utc", "seconds_since_pause",
-                                               "quit_timestamp_utc", "seconds_since_quit"}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"current_timestamp_utc", "pause_timestamp_utc", "seconds_since_pause",
+                                        "quit_timestamp_utc", "seconds_since_quit"}));
     EXPECT_TRUE(AppKillDetection::ProcessLastSessionParameters(world).empty());  // the keys are gone
 }
 

@@ -69,13 +69,18 @@ nodes:
     children:
       - name: Content
         components: [{type: PartProbe, label: shop}]
+        children:
+          - {name: Coin, components: [{type: UIAnimatable}]}
+          - {name: Gem, components: [{type: UIAnimatable}]}
   - name: RewardPopup
     components: [{type: UIBehaviour, activeStates: [Reward]}]
     children: [{name: Content}]
   - name: ToastPopup
     components: [{type: UIBehaviour, activeStates: [Toast]}]
     children: [{name: Content}]
-)y", "ui.yaml"), "Main");
+)y",
+                                     "ui.yaml"),
+                        "Main");
         ui().Initialize();
         Step();
     }
@@ -111,7 +116,8 @@ TEST_F(UiTest, PopupsStackOverAScreenThatStaysOpenWithoutFocusAndGoBackOneByOne)
     EXPECT_EQ(ui().CurrentState()->Name(), "Home");
     EXPECT_FALSE(Screen("ShopPopup").IsOpen());
     EXPECT_TRUE(Screen("HomeScreen").Focused());
-    EXPECT_EQ(parts, (std::vector<std::string>{"home open", "shop open", "shop closed", "shop open", "shop closed"}));
+    EXPECT_EQ(parts, (std::vector<std::string>{"home open", "shop open", "shop closed", "shop open",
+                                               "shop closed"}));
     const auto& last = AnalyticsProbe::Events().back();
     EXPECT_EQ(last.name, "screen_change");
     EXPECT_EQ(AnalyticsProbe::ParameterOf(last, "from")->ValueText(), "Shop");
@@ -168,8 +174,9 @@ TEST_F(UiTest, LoopsInTheHistoryAreCutAtTheirFirstRepeat) {
         std::vector<std::string> before;
         std::vector<std::string> after;
     };
-    for (const auto& [before, after] : {Case{{"Home", "Settings", "Gameplay", "Settings", "Shop"}, {"Home", "Settings", "Shop"}},
-                                        Case{{"Home", "Settings", "Home", "Settings"}, {"Home", "Settings"}}}) {
+    for (const auto& [before, after] :
+         {Case{{"Home", "Settings", "Gameplay", "Settings", "Shop"}, {"Home", "Settings", "Shop"}},
+          Case{{"Home", "Settings", "Home", "Settings"}, {"Home", "Settings"}}}) {
         ui().Reset();
         for (const auto& name : before) {
             ui().InsertState(&Asset<UIStateBase>(name));
@@ -192,6 +199,22 @@ TEST_F(UiTest, ATransitionMovesTheContentOutBeforeItIsSwitchedOff) {
     Step(0.1);
     EXPECT_EQ(content.LocalPosition(), glm::vec2(-1180, 0));
     EXPECT_FALSE(content.ActiveSelf());
+}
+
+TEST_F(UiTest, AScreensElementsPopInOneAfterAnother) {
+    Go("Home");
+    Go("Shop");
+    Node& coin = *world.FindScene("Main")->Find("ShopPopup/Content/Coin");
+    Node& gem = *world.FindScene("Main")->Find("ShopPopup/Content/Gem");
+    EXPECT_EQ(coin.LocalScale().x, 0.0f);
+    Step(0.02);
+    EXPECT_GT(coin.LocalScale().x, 0.0f);
+    EXPECT_EQ(gem.LocalScale().x, 0.0f);  // a stagger later
+    for (int i = 0; i < 4; ++i) {
+        Step(0.1);
+    }
+    EXPECT_FLOAT_EQ(coin.LocalScale().x, 1.0f);
+    EXPECT_FLOAT_EQ(gem.LocalScale().x, 1.0f);
 }
 
 TEST_F(UiTest, PausingFromPlayStopsItAndUnpausingRestoresIt) {

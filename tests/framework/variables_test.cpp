@@ -126,7 +126,7 @@ TEST_F(VariablesTest, ProcessesCountAndExpire) {
     blocking.AddProcess("y", 3);
     blocking.RemoveProcess("y", 2);
     EXPECT_TRUE(blocking.Contains("y"));
-    blocking.RemoveProcess("y", 0);  // changes nothing, but tells
+    blocking.RemoveProcess("y", 0);     // changes nothing, but tells
     blocking.RemoveProcess("unknown");  // tells nobody
     EXPECT_EQ(changes, 7);
     blocking.RemoveProcess("y", 10);

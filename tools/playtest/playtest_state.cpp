@@ -7,6 +7,9 @@
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "framework/ui/ui_state.h"
+#include "framework/ui/ui_system.h"
+#include "services/analytics/analytics_system.h"
 
 namespace tj {
 
@@ -25,9 +28,34 @@ std::optional<glm::vec2> BottleTapPoint(World&, int) {
     return std::nullopt;
 }
 
+namespace {
+
+/// The current screen, and the popups open over it, oldest first.
+void WriteScreens(World& world, Json& state) {
+    state["screen"] = nullptr;
+    auto popups = Json::array();
+    if (auto* ui = UISystem::TheOnly(world)) {
+        for (auto* shown : ui->States()) {
+            if (shown == nullptr || shown == ui->EmptyPopup()) {
+                continue;
+            }
+            if (shown->IsPopup() || shown->IsPassivePopup()) {
+                popups.push_back(shown->Name());
+            } else {
+                state["screen"] = shown->Name();
+                popups = Json::array();
+            }
+        }
+    }
+    state["popups"] = std::move(popups);
+}
+
+}  // namespace
+
 void WriteState(Game& game, Json& state) {
     auto& world = game.GetWorld();
     auto& input = game.GetInput();
+    WriteScreens(world, state);
     auto buttons = Json::array();
     for (auto* button : world.FindAll<Button>(false)) {
         const auto& name = button->GetNode().Name();

@@ -9,31 +9,59 @@ namespace tj::soundgen {
 namespace {
 
 // Both loops walk the same four chords of the key, written as steps: D (A D F# A), B minor (B D F# A),
-// an open E (B D E A) and an open A (A B E A). Each is built only from the five notes of the key.
+// an open E (B D E A) and an open A (A B E A), and turn once through a bridge that adds D over F# (F# D F#
+// A). Each is built only from the five notes of the key. A loop lasts over a minute and comes back to its
+// opening quietly, so a player hears a piece that breathes rather than a phrase on repeat.
 
-constexpr int kHomeBars = 12;
-constexpr int kHomeTempo = 80;  // a beat of exactly 33075 samples; 12 bars last 36 s
+constexpr int kHomeBars = 24;
+constexpr int kHomeTempo = 80;  // a beat of exactly 33075 samples; 24 bars last 72 s
 
-constexpr std::string_view kHomeChords = "-2+0+2+3 | -1+0+2+3 | -1+0+1+3 | -2+-1+1+3";
-constexpr std::string_view kHomeBass = "-10 -7 | -6 -8 | -9 -6 | -7 -9";
+// Four bars to a line; the fifth line is the bridge, which the loop passes through once.
+constexpr std::string_view kHomeChords =
+    "-2+0+2+3 | -1+0+2+3 | -1+0+1+3 | -2+-1+1+3 "
+    "-2+0+2+3 | -1+0+2+3 | -1+0+1+3 | -2+-1+1+3 "
+    "-2+0+2+3 | -1+0+2+3 | -1+0+1+3 | -2+-1+1+3 "
+    "-2+0+2+3 | -1+0+2+3 | -1+0+1+3 | -2+-1+1+3 "
+    "-1+0+2+3 | -2+-1+1+3 | -3+0+2+3 | -1+0+1+3 "
+    "-2+0+2+3 | -1+0+2+3 | -1+0+1+3 | -2+-1+1+3";
+constexpr std::string_view kHomeBass =
+    "-10 -7 | -6 -8 | -9 -6 | -7 -9 "
+    "-10 -7 | -6 -8 | -9 -6 | -7 -9 "
+    "-10 -7 | -6 -8 | -9 -6 | -7 -9 "
+    "-10 -7 | -6 -8 | -9 -6 | -7 -9 "
+    "-6 -8 | -7 -4 | -8 -5 | -9 -6 "
+    "-10 -7 | -6 -8 | -9 -6 | -7 -9";
 constexpr std::string_view kHomeArpeggio =
     "0 . . . 5 . . . | -1 . . . 4 . . . | 1 . . . 6 . . . | -2 . . . 4 . . . "
     "0 . 3 . 5 . 3 . | -1 . 2 . 4 . 2 . | 1 . 3 . 6 . 3 . | -2 . 1 . 4 . 1 . "
-    "0 . 3 . 5 . 3 . | -1 . 2 . 4 . 2 . | 1 . 3 . 6 . 3 . | -2 . 1 . 4 . 1 .";
+    "0 . 3 . 5 . 3 . | -1 . 2 . 4 . 2 . | 1 . 3 . 6 . 3 . | -2 . 1 . 4 . 1 . "
+    "0 . 3 . 5 . 3 . | -1 . 2 . 4 . 2 . | 1 . 3 . 6 . 3 . | -2 . 1 . 4 . 1 . "
+    "-1 . 2 . 4 . 2 . | -2 . 1 . 3 . 1 . | -3 . 2 . 5 . 2 . | -1 . 1 . 4 . 1 . "
+    "0 . . . 5 . . . | -1 . . . 4 . . . | 1 . . . 6 . . . | -2 . . . 4 . . .";
+// Three phrases, a lower answer, the bridge's own tune, and four bars of rest before the loop begins again.
 constexpr std::string_view kHomeMelody =
     "7 - - - 8 - 7 - | 5 - - - - - . . | 6 - - - 7 - 6 - | 3 - - - - - . . "
     "7 - - - 8 - 9 - | 10 - - - 9 - 7 - | 8 - - - 7 - 6 - | 4 - - - - - . . "
-    ". . 5 - 6 - 7 - | 7 - - - 6 - 5 - | 6 - - - 4 - 3 - | 4 - - - - - - -";
+    ". . 5 - 6 - 7 - | 7 - - - 6 - 5 - | 6 - - - 4 - 3 - | 4 - - - - - - - "
+    ". . . . 3 - 4 - | 5 - - - 4 - 3 - | 4 - - - 3 - 1 - | 3 - - - - - . . "
+    "9 - - - 7 - 5 - | 6 - - - 8 - 6 - | 7 - - - 5 - 3 - | 4 - - - - - . . "
+    ". . . . . . . . | . . . . . . . . | . . . . . . . . | . . . . . . . .";
 
-constexpr int kGameBars = 12;
-constexpr int kGameTempo = 72;  // a beat of exactly 36750 samples; 12 bars last 40 s
+constexpr int kGameBars = 24;
+constexpr int kGameTempo = 72;  // a beat of exactly 36750 samples; 24 bars last 80 s
 
+// Each chord holds for two bars; the second half leaves through the bridge and returns home on the open A.
 constexpr std::string_view kGameChords =
-    "-2+0+2+3 - | -1+0+2+3 - | -1+0+1+3 - | -2+0+2+3 - | -1+0+2+3 - | -2+-1+1+3 -";
-constexpr std::string_view kGameBass = "-10 -10 | -6 -6 | -9 -9 | -10 -10 | -6 -6 | -7 -7";
+    "-2+0+2+3 - | -1+0+2+3 - | -1+0+1+3 - | -2+0+2+3 - | -1+0+2+3 - | -2+-1+1+3 - "
+    "-1+0+2+3 - | -2+-1+1+3 - | -3+0+2+3 - | -1+0+1+3 - | -2+0+2+3 - | -2+-1+1+3 -";
+constexpr std::string_view kGameBass =
+    "-10 -10 | -6 -6 | -9 -9 | -10 -10 | -6 -6 | -7 -7 "
+    "-6 -6 | -7 -7 | -8 -8 | -9 -9 | -10 -10 | -7 -7";
 constexpr std::string_view kGameDrops =
     "7 . . 5 | . . 8 . | 6 . . . | . 4 . . | 7 . 8 . | 10 . . . "
-    "9 . . 7 | . . 6 . | 5 . . . | . 7 . . | 8 . . 6 | 4 . . .";
+    "9 . . 7 | . . 6 . | 5 . . . | . 7 . . | 8 . . 6 | 4 . . . "
+    "9 . . . | 7 . 6 . | 8 . . 6 | . . 4 . | 7 . . 5 | . 3 . . "
+    "6 . . 4 | . . . . | 5 . 7 . | . . 8 . | 6 . . . | . . . .";
 
 }  // namespace
 

@@ -88,7 +88,7 @@ TEST(RenderedSounds, OneShotsAreShortAndRiseFromAndFallToSilence) {
     }
 }
 
-TEST(RenderedSounds, MusicLoopsAreWholeBarsLastingThirtyToFortyFiveSeconds) {
+TEST(RenderedSounds, MusicLoopsAreWholeBarsLastingOneToTwoMinutes) {
     int loops = 0;
     for (const Recipe& recipe : Catalogue()) {
         const RenderedSound& sound = Rendered(recipe);
@@ -97,8 +97,8 @@ TEST(RenderedSounds, MusicLoopsAreWholeBarsLastingThirtyToFortyFiveSeconds) {
         }
         ++loops;
         const double seconds = static_cast<double>(sound.samples.size()) / kSampleRate;
-        EXPECT_GE(seconds, 30.0) << recipe.name;
-        EXPECT_LE(seconds, 45.0) << recipe.name;
+        EXPECT_GE(seconds, 60.0) << recipe.name;
+        EXPECT_LE(seconds, 120.0) << recipe.name;
         ASSERT_GT(sound.barSamples, 0u) << recipe.name;
         EXPECT_EQ(sound.samples.size() % sound.barSamples, 0u) << recipe.name;
     }
