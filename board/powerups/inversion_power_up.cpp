@@ -2,7 +2,7 @@
 
 #include "board/powerups/power_up.h"
 #include "board/selection/bottle_selector.h"
-#include "board/selection/selection_algorithm.h"
+#include "board/selection/inversion_bottle_selection.h"
 #include "board/tutorial/aid_tweens.h"
 #include "engine/scene/fields.h"
 #include "engine/ui/button.h"
@@ -18,7 +18,7 @@ namespace tj {
 void InversionPowerUp::Describe(Fields& fields) {
     fields.Required("inversionSelectionAlgorithm", _inversionSelectionAlgorithm);
     fields("inversionPowerUp", _inversionPowerUp);
-    fields.Required("inversionsOwned", _inversionsOwned);
+    fields("inversions", _inversionsOwned);  // the balance named Inversions unless data says otherwise
     fields("onBuyCurrency", _onBuyCurrency);
     fields("onBottleInverted", _onBottleInverted);
     fields("onInversionStarted", _onInversionStarted);
@@ -60,7 +60,7 @@ void InversionPowerUp::OnButtonClick() {
     if (_powerUpsTutorial && _powerUpsTutorial->Value() && !active && !Initializing()) {
         return;
     }
-    const int owned = _inversionsOwned->Value();
+    const int owned = _inversionsOwned ? _inversionsOwned->Value() : 0;
     if ((owned >= 1 && !_isActive) || Initializing()) {
         ActivateSelection();
     } else if (owned > 0 || _isActive) {
@@ -124,7 +124,7 @@ void InversionPowerUp::OnBottleInversionUsed() {
         if (_onPowerUpUsageAllowed) {
             _onPowerUpUsageAllowed->Invoke();
         }
-    } else {
+    } else if (_inversionsOwned) {
         _inversionsOwned->SetValue(_inversionsOwned->Value() - 1);
     }
     if (_levelManager) {

@@ -13,14 +13,14 @@ class CanvasGroup;
 class IntVariable;
 class LevelManager;
 class PowerUp;
-class SelectionAlgorithm;
+class InversionBottleSelection;
 class SimpleEvent;
 
 /// The inversion button: a press arms the inversion (the board dims and one tap turns a bottle over), a
 /// second press disarms it without cost, and with none owned it offers to buy one. One inversion pays one
 /// and disarms. The free use of its first-use tutorial cannot be cancelled and costs nothing.
 ///
-/// Data: `inversionSelectionAlgorithm`, `inversionPowerUp`, `inversionsOwned`, `onBuyCurrency`,
+/// Data: `inversionSelectionAlgorithm`, `inversionPowerUp`, `inversions` (the balance), `onBuyCurrency`,
 /// `onBottleInverted`, `onInversionStarted`, `onInversionStopped`, `onPowerUpUsageAllowed`,
 /// `onHideCurrentPowerUpTutorial`, `powerUpsTutorial`, `fader` (the dimming layer), `faderButton` (its tap
 /// area, when it has one), `button`, `levelManager`, `bottleSelector`. Calls: `OnButtonClick`.
@@ -42,7 +42,7 @@ private:
     void SetCancellable(bool cancellable);
     [[nodiscard]] bool Initializing() const;
 
-    Ref<SelectionAlgorithm> _inversionSelectionAlgorithm;
+    Ref<InversionBottleSelection> _inversionSelectionAlgorithm;
     Ref<PowerUp> _inversionPowerUp;
     Ref<IntVariable> _inversionsOwned;
     Ref<BuyResourceEvent> _onBuyCurrency;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "board/tutorial/aid_texts.h"
 #include "board/tutorial/aid_tweens.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/world.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect.h"
+#include "framework/localization/localization_system.h"
 #include "puzzle/hints/level_stuck_helper.h"
 
 namespace tj {
@@ -18,6 +20,8 @@ void LevelStuckPanel::Describe(Fields& fields) {
     fields("arrows", _arrows);
     fields("positions", _positions);
     fields("stuckMessageText", _stuckMessageText);
+    fields("stuckMessageKey", _stuckMessageKey);
+    fields("localizationSystem", _localizationSystem);
     fields("stuckContainerImage", _stuckContainerImage);
     fields("stuckPanelPosition", _stuckPanelPosition);
     fields.Required("stuckPanelMessage", _stuckPanelMessage);
@@ -61,6 +65,9 @@ void LevelStuckPanel::StopBounces() {
 void LevelStuckPanel::ToggleLevelStuck(bool isStuck) {
     _showing = isStuck;
     Node& panel = _stuckPanelMessage->GetNode();
+    if (isStuck && _stuckMessageText) {
+        ShowLocalized(*_stuckMessageText, _localizationSystem.Get(), _stuckMessageKey);
+    }
     if (isStuck && _stuckPanelPosition) {
         panel.SetWorldPosition(_stuckPanelPosition->GetNode().WorldPosition());
     }

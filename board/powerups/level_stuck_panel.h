@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -14,14 +15,15 @@ class CanvasGroup;
 class Image;
 class Label;
 class LevelStuckHelper;
+class LocalizationSystem;
 class Rect;
 
 /// The stuck panel on screen: when the stuck detection finds no move left, the panel fades in at its place
 /// and arrows bounce towards the buttons that can help (undo, extra bottle); when a move is possible again
 /// or the level ends, the arrows stop and everything fades out, and the panel waits at its resting place.
 ///
-/// Data: `stuckHelper`, `arrows`, `positions` (one anchor per arrow), `stuckMessageText`,
-/// `stuckContainerImage`, `stuckPanelPosition`, `stuckPanelMessage`.
+/// Data: `stuckHelper`, `arrows`, `positions` (one anchor per arrow), `stuckMessageText`, `stuckMessageKey`,
+/// `stuckContainerImage`, `stuckPanelPosition`, `stuckPanelMessage`, `localizationSystem`.
 class LevelStuckPanel final : public Component {
 public:
     static constexpr float ANIMATION_DURATION = 0.2f;
@@ -43,6 +45,8 @@ private:
     std::vector<Ref<Image>> _arrows;
     std::vector<Ref<Rect>> _positions;
     Ref<Label> _stuckMessageText;
+    std::string _stuckMessageKey = "level_stuck";
+    Ref<LocalizationSystem> _localizationSystem;
     Ref<Image> _stuckContainerImage;
     Ref<Rect> _stuckPanelPosition;
     Ref<CanvasGroup> _stuckPanelMessage;

@@ -1,6 +1,7 @@
 #include "board/powerups/power_up.h"
 
 #include "board/powerups/power_ups_controller.h"
+#include "board/tutorial/aid_texts.h"
 #include "board/tutorial/tutorial_manager.h"
 #include "engine/routine/scheduler.h"
 #include "engine/scene/fields.h"
@@ -89,11 +90,8 @@ bool PowerUp::MonetiseRestarts() const {
 
 void PowerUp::SetUnlockLabel() {
     if (_unlockLevel) {
-        const std::string text = _localizationSystem
-                                     ? _localizationSystem->Localize(LOCALIZATION_KEY, TextCase::Capitalized,
-                                                                     {LocArg(StartLevel())})
-                                     : std::to_string(StartLevel());
-        _unlockLevel->SetText(text);
+        ShowLocalized(*_unlockLevel, _localizationSystem.Get(), LOCALIZATION_KEY, TextCase::Capitalized,
+                      {LocArg(StartLevel())});
     }
 }
 

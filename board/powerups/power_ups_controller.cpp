@@ -6,6 +6,7 @@
 #include "board/manager/bottle_manager.h"
 #include "board/powerups/power_up.h"
 #include "board/selection/bottle_selector.h"
+#include "board/tutorial/aid_texts.h"
 #include "board/tutorial/aid_tweens.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/world.h"
@@ -226,10 +227,8 @@ void PowerUpsController::ShowTutorial(PowerUp& powerUp) {
             button.y + _arrowPositionOffset.y + _messagePositionOffset.y};
         _messageContainer->GetNode().SetWorldPosition(at);
         if (_messageText) {
-            _messageText->SetText(
-                _localizationSystem
-                    ? _localizationSystem->Localize(powerUp.TutorialMessageKey(), TextCase::Capitalized)
-                    : powerUp.TutorialMessageKey());
+            ShowLocalized(*_messageText, _localizationSystem.Get(), powerUp.TutorialMessageKey(),
+                          TextCase::Capitalized);
         }
         _messageFade.Kill();
         _messageFade = FadeGroup(*_messageContainer, 1, _fadeDuration);

@@ -3,14 +3,17 @@
 #include <algorithm>
 
 #include "board/manager/bottle_manager.h"
+#include "board/tutorial/aid_texts.h"
 #include "board/tutorial/aid_tweens.h"
 #include "board/tutorial/tutorial_manager.h"
 #include "engine/routine/scheduler.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/label.h"
 #include "engine/ui/rect.h"
 #include "framework/events/event_assets.h"
+#include "framework/localization/localization_system.h"
 #include "framework/variables/variable_kinds.h"
 #include "puzzle/bottle/bottle_controller.h"
 #include "puzzle/hints/level_solver.h"
@@ -25,6 +28,9 @@ void InversionTutorial::Describe(Fields& fields) {
     fields("onBottleInverted", _onBottleInverted);
     fields("tutorialPanelPosition", _tutorialPanelPosition);
     fields.Required("tutorialPanel", _tutorialPanel);
+    fields("tutorialText", _tutorialText);
+    fields("tutorialMessageKey", _tutorialMessageKey);
+    fields("localizationSystem", _localizationSystem);
     fields.Required("levelSolver", _levelSolver);
     fields.Required("tutorialManager", _tutorialManager);
     fields.Required("bottleManager", _bottleManager);
@@ -86,6 +92,9 @@ void InversionTutorial::ShowTutorial() {
         return;
     }
     _fadingTween.Kill(true);
+    if (_tutorialText) {
+        ShowLocalized(*_tutorialText, _localizationSystem.Get(), _tutorialMessageKey);
+    }
     if (_tutorialPanelPosition) {
         _tutorialPanel->GetNode().SetWorldPosition(_tutorialPanelPosition->GetNode().WorldPosition());
     }

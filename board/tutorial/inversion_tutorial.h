@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "engine/routine/task.h"
 #include "engine/scene/component.h"
@@ -11,6 +12,8 @@ namespace tj {
 class BottleManager;
 class CanvasGroup;
 class IntVariable;
+class Label;
+class LocalizationSystem;
 class LevelSolver;
 class Rect;
 class SimpleEvent;
@@ -22,8 +25,8 @@ class TutorialManager;
 /// own main-thread search, never the hint's.
 ///
 /// Data: `inversionsUsed`, `onInversionStarted`, `onInversionEnded`, `onBottleInverted`,
-/// `tutorialPanelPosition`, `tutorialPanel`, `levelSolver`, `tutorialManager`, `bottleManager`,
-/// `maxSolvingDuration` (seconds per test).
+/// `tutorialPanelPosition`, `tutorialPanel`, `tutorialText`, `tutorialMessageKey`, `localizationSystem`,
+/// `levelSolver`, `tutorialManager`, `bottleManager`, `maxSolvingDuration` (seconds per test).
 class InversionTutorial final : public Component {
 public:
     static constexpr int SHOW_TUTORIAL_TIMES = 1;
@@ -51,6 +54,9 @@ private:
     Ref<SimpleEvent> _onBottleInverted;
     Ref<Rect> _tutorialPanelPosition;
     Ref<CanvasGroup> _tutorialPanel;
+    Ref<Label> _tutorialText;
+    std::string _tutorialMessageKey = "inversion_tutorial";
+    Ref<LocalizationSystem> _localizationSystem;
     Ref<LevelSolver> _levelSolver;
     Ref<TutorialManager> _tutorialManager;
     Ref<BottleManager> _bottleManager;

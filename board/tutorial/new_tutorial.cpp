@@ -4,6 +4,7 @@
 
 #include "board/manager/bottle_manager.h"
 #include "board/selection/bottle_selector.h"
+#include "board/tutorial/aid_texts.h"
 #include "board/tutorial/tutorial_boards.h"
 #include "board/tutorial/tutorial_manager.h"
 #include "engine/render/sprite_renderer.h"
@@ -187,7 +188,7 @@ void NewTutorial::UnlockOtherBottleAndShowHand(const BottleController& bottle, f
 }
 
 void NewTutorial::ToggleMessagePanel(bool isActive, const std::string& message) {
-    if (_messagePanel) {
+    if (_messagePanel && !isActive) {
         _messagePanel->SetText(message);
     }
     if (_messageBody) {
@@ -196,7 +197,10 @@ void NewTutorial::ToggleMessagePanel(bool isActive, const std::string& message) 
 }
 
 void NewTutorial::ShowMessage(const char* key) {
-    ToggleMessagePanel(true, _localizationSystem ? _localizationSystem->Localize(key, TextCase::AsIs) : key);
+    if (_messagePanel) {
+        ShowLocalized(*_messagePanel, _localizationSystem.Get(), key);
+    }
+    ToggleMessagePanel(true, "");
 }
 
 void NewTutorial::PlayFirstTutorial() {
@@ -320,10 +324,13 @@ void NewTutorial::PlayPhaseThree(BottleController&) {
     HideHand(0);
     _tutorialManager->ClearArrowTweens();
     ShowMessage(LOCALIZATION_KEY_2_1);
+    // The message says where the ball may go; the hand shows the one bottle that takes it.
+    ShowHand(1);
 }
 
 void NewTutorial::PlayPhaseFour(BottleController&) {
     ToggleMessagePanel(false, "");
+    HideHand(1);
     RunToPhaseFour();
 }
 

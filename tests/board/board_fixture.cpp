@@ -1,5 +1,7 @@
 #include "tests/board/board_fixture.h"
 
+#include "tests/board/game_data.h"
+
 #include <stdexcept>
 
 #include "board/animation/ball_highlighter.h"
@@ -42,9 +44,6 @@ void RegisterOnce() {
     (void)registered;
 }
 
-constexpr const char* kPrefabs[] = {"board/gameplay", "board/bottle", "board/ball", "board/confetti_burst",
-                                    "board/hud_round_button", "board/hud_power_up_button"};
-
 }  // namespace
 
 LevelModel Board(const std::vector<std::vector<int>>& rows) {
@@ -62,19 +61,9 @@ BoardWorld::BoardWorld() : _world(WorldOptions{.assetRoots = {kGenerated, kSourc
     _application = std::make_unique<Application>(_world, ApplicationOptions{.headless = true, .silent = true});
     _input = std::make_unique<Input>(_world);
     _world.Provide(*_input);
-    for (const char* file : {"data/board/board.yaml", "data/board/ball_sets.yaml"}) {
-        _world.Assets().LoadDocument(ReadDataFile(kSource / file));
-    }
-    _world.Assets().LoadDocument(ReadDataText(R"y(
-- {type: BoolVariable, name: MoveBallsOneByOne}
-- {type: SimpleEvent, name: OnAddExtraBottle}
-- {type: SimpleEvent, name: OnLastCommandUndo}
-- {type: LevelRestartEvent, name: OnLevelRestart}
-- {type: IntVariable, name: ExtraBottlesOwned, default: 3}
-)y", "board_test_assets.yaml"));
-    for (const char* prefab : kPrefabs) {
-        _world.Assets().AddPrefab(prefab, ReadDataFile(kSource / "prefabs" / (std::string(prefab) + ".yaml")));
-    }
+    // The gameplay screen holds the puzzle's rules and the play aids too, so it loads all their data.
+    LoadGameplayData(_world, kSource, "- {type: IntVariable, name: ExtraBottlesOwned, default: 3}\n");
+    AddAllPrefabs(_world, kSource);
     _scene = &_world.LoadScene(ReadDataText("nodes:\n  - {name: Gameplay, prefab: board/gameplay}\n", "board.yaml"),
                                "Main");
     SetFlag("IsGameOn", true);
