@@ -195,12 +195,13 @@ void AidsGame::StepSeconds(double seconds) {
 }
 
 void AidsGame::WaitForTheSolver() {
-    // The search runs on a thread of its own; frames pass until its answer has been handed over. Only the
-    // bound is real time, so a slow machine waits longer and never fails.
+    // The search runs on a thread of its own; frames of no game time pass until its answer has been handed
+    // over, so however long the thread takes, the game is where it was. Only the bound is real time, so a
+    // slow machine waits longer and never fails.
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(120);
     while (Solver().IsSolving() && std::chrono::steady_clock::now() < giveUp) {
         std::this_thread::yield();
-        Step();
+        _application->Frame(0);
     }
     if (Solver().IsSolving()) {
         throw std::runtime_error("the search did not end");
@@ -247,6 +248,12 @@ void AidsGame::TapButton(const std::string& name) {
     Step();
 }
 
+void AidsGame::PressHint() {
+    TapButton("Hint");
+    Settle();
+    StepSeconds(0.5);
+}
+
 bool AidsGame::CanTap(const std::string& name) {
     _input->RefreshLayouts();
     Node* node = _world->Scenes().front()->FindDeep(name);
@@ -273,6 +280,18 @@ int AidsGame::HiddenCount() {
 bool AidsGame::Won() const {
     return !_world->Assets().Get<BoolVariable>("IsGameOn").Value() ||
            _world->FindFirst<BottleManager>()->ActiveBottles() == 0;
+}
+
+Node& AidsGame::Find(const std::string& path) {
+    const auto slash = path.find('/');
+    Node* node = _world->Scenes().front()->FindDeep(path.substr(0, slash));
+    if (node != nullptr && slash != std::string::npos) {
+        node = node->Find(path.substr(slash + 1));
+    }
+    if (node == nullptr) {
+        throw std::runtime_error("no node " + path);
+    }
+    return *node;
 }
 
 BottleManager& AidsGame::Board() {

@@ -85,6 +85,9 @@ public:
     void Continue();
 
     void TapBottle(int index);
+    /// Presses the hint button and waits for its answer: a press that found the search running shows its
+    /// ring and, once the search has ended, fills it before the arrows come.
+    void PressHint();
     /// Taps the centre of the named HUD node (the design's button names), as a finger would.
     void TapButton(const std::string& name);
     [[nodiscard]] bool CanTap(const std::string& name);
@@ -101,6 +104,8 @@ public:
     [[nodiscard]] bool Won() const;
 
     [[nodiscard]] World& GetWorld() { return *_world; }
+    /// A node by a path whose first name is looked for anywhere in the scene ("Undo/Lock").
+    [[nodiscard]] Node& Find(const std::string& path);
     [[nodiscard]] BottleManager& Board();
     [[nodiscard]] BottleSelector& Selector();
     [[nodiscard]] BottleController& Bottle(int index);

@@ -13,9 +13,9 @@
 #include "board/views/bottle_view.h"
 #include "engine/data/data_node.h"
 #include "engine/register_types.h"
-#include "engine/ui/ui_types.h"
 #include "engine/render/box_collider.h"
 #include "engine/render/camera.h"
+#include "engine/ui/ui_types.h"
 #include "framework/register_types.h"
 #include "framework/variables/variable_kinds.h"
 #include "puzzle/bottle/bottle.h"
@@ -58,14 +58,15 @@ LevelModel Board(const std::vector<std::vector<int>>& rows) {
 
 BoardWorld::BoardWorld() : _world(WorldOptions{.assetRoots = {kGenerated, kSource}}) {
     RegisterOnce();
-    _application = std::make_unique<Application>(_world, ApplicationOptions{.headless = true, .silent = true});
+    _application =
+        std::make_unique<Application>(_world, ApplicationOptions{.headless = true, .silent = true});
     _input = std::make_unique<Input>(_world);
     _world.Provide(*_input);
     // The gameplay screen holds the puzzle's rules and the play aids too, so it loads all their data.
     LoadGameplayData(_world, kSource, "- {type: IntVariable, name: ExtraBottlesOwned, default: 3}\n");
     AddAllPrefabs(_world, kSource);
-    _scene = &_world.LoadScene(ReadDataText("nodes:\n  - {name: Gameplay, prefab: board/gameplay}\n", "board.yaml"),
-                               "Main");
+    _scene = &_world.LoadScene(
+        ReadDataText("nodes:\n  - {name: Gameplay, prefab: board/gameplay}\n", "board.yaml"), "Main");
     SetFlag("IsGameOn", true);
     Step();
 }
