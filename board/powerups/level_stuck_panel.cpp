@@ -28,7 +28,6 @@ void LevelStuckPanel::Describe(Fields& fields) {
 }
 
 void LevelStuckPanel::Start() {
-    _defaultPosition = _stuckPanelMessage->GetNode().WorldPosition();
     _stuckPanelMessage->SetAlpha(0);
     _endPosition.assign(_arrows.size(), 0);
     for (std::size_t i = 0; i < _arrows.size() && i < _positions.size(); ++i) {
@@ -68,7 +67,12 @@ void LevelStuckPanel::ToggleLevelStuck(bool isStuck) {
     if (isStuck && _stuckMessageText) {
         ShowLocalized(*_stuckMessageText, _localizationSystem.Get(), _stuckMessageKey);
     }
-    if (isStuck && _stuckPanelPosition) {
+    // A panel without a place of its own to show at stays where the scene put it.
+    const bool moves = _stuckPanelPosition && &_stuckPanelPosition->GetNode() != &panel;
+    if (isStuck && moves) {
+        if (!_defaultPosition) {
+            _defaultPosition = panel.WorldPosition();
+        }
         panel.SetWorldPosition(_stuckPanelPosition->GetNode().WorldPosition());
     }
     _fadeTween.Kill();
@@ -78,7 +82,9 @@ void LevelStuckPanel::ToggleLevelStuck(bool isStuck) {
                 return;
             }
             // Ready for the next showing.
-            _stuckPanelMessage->GetNode().SetWorldPosition(_defaultPosition);
+            if (_defaultPosition) {
+                _stuckPanelMessage->GetNode().SetWorldPosition(*_defaultPosition);
+            }
             if (_stuckMessageText) {
                 _stuckMessageText->SetAlpha(1);
             }

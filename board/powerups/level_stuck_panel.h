@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,7 +52,7 @@ private:
     Ref<Rect> _stuckPanelPosition;
     Ref<CanvasGroup> _stuckPanelMessage;
 
-    glm::vec2 _defaultPosition{0, 0};
+    std::optional<glm::vec2> _defaultPosition;  // where the panel waits while hidden, once it has moved
     std::vector<float> _endPosition;
     bool _showing = false;
     Tween _fadeTween;
