@@ -1,12 +1,14 @@
 #include "app/register_all.h"
 
 #include "app/register_types.h"
+#include "board/register_types.h"
 #include "engine/register_types.h"
 #include "engine/scene/types.h"
 #include "framework/register_types.h"
 #include "framework/shell/register_types.h"
-#include "services/register_types.h"
+#include "progression/register_types.h"
 #include "puzzle/register_types.h"
+#include "services/register_types.h"
 
 namespace tj {
 
@@ -16,9 +18,11 @@ void RegisterAllTypes() {
         RegisterEngineTypes(types);
         RegisterFrameworkTypes(types);
         RegisterShellTypes(types);
+        RegisterPuzzleTypes(types);
+        RegisterBoardTypes(types);
+        RegisterProgressionTypes(types);
         RegisterServicesTypes(types);
         RegisterAppTypes(types);
-        RegisterPuzzleTypes(types);
         return true;
     }();
     (void)registered;

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "board/animation/curve_field.h"
 #include "board/animation/motion.h"
 #include "board/manager/bottle_manager.h"
 #include "board/views/ball.h"
@@ -14,6 +13,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 #include "framework/logging/game_log.h"
+#include "framework/shell/animation/animation_parameters.h"
 #include "framework/variables/variable_kinds.h"
 #include "puzzle/bottle/bottle.h"
 #include "puzzle/bottle/bottle_controller.h"
@@ -127,6 +127,17 @@ bool BallHighlighter::IsLifting(const BallsController& ballsController) const {
     return false;
 }
 
+bool BallHighlighter::IsMoving() const {
+    for (const auto& position : _highlightTweens) {
+        for (const auto& tween : position) {
+            if (tween.IsActive()) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 bool BallHighlighter::IsLifted(const BallsController& ballsController) const {
     return _selectedBottles.contains(&ballsController);
 }
@@ -181,47 +192,49 @@ void BallHighlighter::Lift(BallsController& ballsController, int& step, int& bal
         }
         Node& node = ball->GetNode();
         Ref<Node> ballNode(node);
-        const glm::vec2 target{0, ballsController.BallLiftPosition() - ballsController.BallsPositionDifference() *
-                                                                          static_cast<float>(i)};
+        const glm::vec2 target{0, ballsController.BallLiftPosition() -
+                                      ballsController.BallsPositionDifference() * static_cast<float>(i)};
         const float distance = std::abs(node.LocalPosition().y - target.y);
         const float seconds = std::max(distance / BottleSettings::BALL_HIGHLIGHT_SPEED, kMinLiftSeconds);
         _lifting[position][i] = true;
         _highlightTweens[position][i] =
             MoveNode(*this, ballNode, target, seconds).OnComplete([this, balls, bottle, position, i] {
-                    _lifting[position][i] = false;
-                    if (balls) {
-                        _selectedBottles.insert(balls.Get());
-                    }
-                    if (_onBottleHighlighted && bottle) {
-                        _onBottleHighlighted->Invoke(bottle.Get());
-                    }
-                });
+                _lifting[position][i] = false;
+                if (balls) {
+                    _selectedBottles.insert(balls.Get());
+                }
+                if (_onBottleHighlighted && bottle) {
+                    _onBottleHighlighted->Invoke(bottle.Get());
+                }
+            });
     }
 }
 
 void BallHighlighter::UnHighlight(BallsController& ballsController) {
     const Bottle* bottle = ballsController.GetBottle();
-    UnHighlightWithOffset(ballsController, bottle != nullptr ? bottle->State().NumberOfTotalTransferredColors : 0);
+    UnHighlightWithOffset(ballsController,
+                          bottle != nullptr ? bottle->State().NumberOfTotalTransferredColors : 0);
 }
 
 void BallHighlighter::Squash(int position, int index, Ball& ball, float seconds) {
     Ref<Node> ballNode(ball.GetNode());
     const glm::vec2 rest = _defaultScale;
     const AnimationCurve* curve = &_scaleCurve;
-    _scaleTweens[position][index] = GetWorld()
-                                        .GetTweens()
-                                        .Value(*this, 0.0f, 1.0f, seconds,
-                                               [ballNode, rest, curve](float t) {
-                                                   if (ballNode) {
-                                                       ballNode->SetLocalScale(SquashedScale(rest, curve->Evaluate(t)));
-                                                   }
-                                               })
-                                        .SetEase(Ease::Linear)
-                                        .OnComplete([ballNode, rest] {
-                                            if (ballNode) {
-                                                ballNode->SetLocalScale(rest);
-                                            }
-                                        });
+    _scaleTweens[position][index] =
+        GetWorld()
+            .GetTweens()
+            .Value(*this, 0.0f, 1.0f, seconds,
+                   [ballNode, rest, curve](float t) {
+                       if (ballNode) {
+                           ballNode->SetLocalScale(SquashedScale(rest, curve->Evaluate(t)));
+                       }
+                   })
+            .SetEase(Ease::Linear)
+            .OnComplete([ballNode, rest] {
+                if (ballNode) {
+                    ballNode->SetLocalScale(rest);
+                }
+            });
 }
 
 void BallHighlighter::UnHighlightWithOffset(BallsController& ballsController, int offset) {

@@ -5,7 +5,6 @@
 #include <glm/geometric.hpp>
 #include <stdexcept>
 
-#include "board/animation/curve_field.h"
 #include "board/animation/motion.h"
 #include "board/views/ball.h"
 #include "board/views/balls_controller.h"
@@ -14,6 +13,7 @@
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
+#include "framework/shell/animation/animation_parameters.h"
 #include "framework/variables/variable_kinds.h"
 #include "puzzle/bottle/bottle.h"
 #include "puzzle/bottle/bottle_controller.h"
@@ -100,8 +100,8 @@ void BottleAnimator::MoveBallToNextBottle(BottleController* target, int count, i
     // The moving balls are kept with the move, so a later pour out of this bottle cannot overwrite them.
     data->balls = own->RemoveTopBalls(count);
     data->onComplete = std::move(onComplete);
-    data->ballsAdded = data->ballsAddedOnFirstStep = data->ballsAddedOnSecondStep = data->ballsAddedOnThirdStep =
-        static_cast<int>(data->balls.size());
+    data->ballsAdded = data->ballsAddedOnFirstStep = data->ballsAddedOnSecondStep =
+        data->ballsAddedOnThirdStep = static_cast<int>(data->balls.size());
     data->thisIndex = data->ballsAdded - 1;
     if (data->balls.empty()) {
         data->onComplete();
@@ -163,8 +163,8 @@ void BottleAnimator::PlayTransferAnimation(const Data& data, int index) {
                          // A quadratic curve through the peak: x goes straight across, y over the top.
                          const float control = 2 * peak - (start.y + end.y) / 2;
                          const float u = 1 - t;
-                         ballNode->SetLocalPosition(
-                             {start.x + (end.x - start.x) * t, u * u * start.y + 2 * u * t * control + t * t * end.y});
+                         ballNode->SetLocalPosition({start.x + (end.x - start.x) * t,
+                                                     u * u * start.y + 2 * u * t * control + t * t * end.y});
                      })
               .SetEase(Ease::InOutSine)
               .OnComplete([this, data, index] {
@@ -237,8 +237,8 @@ void BottleAnimator::Arrive(const Data& data, int index) {
         receiver.BottlesDroppingLiquid += 1;
         return;
     }
-    const float stack = target->BallLiftPosition() -
-                        target->BallsPositionDifference() * static_cast<float>(data->ballsAddedOnFirstStep - 1);
+    const float stack = target->BallLiftPosition() - target->BallsPositionDifference() *
+                                                         static_cast<float>(data->ballsAddedOnFirstStep - 1);
     data->ballsAddedOnFirstStep -= 1;
     Ref<Node> node(ball->GetNode());
     Ref<BottleController> targetRef(targetController);

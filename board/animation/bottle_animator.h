@@ -60,7 +60,8 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    void MoveBallToNextBottle(BottleController* target, int count, int code, std::function<void()> onComplete);
+    void MoveBallToNextBottle(BottleController* target, int count, int code,
+                              std::function<void()> onComplete);
     [[nodiscard]] AnimationData* GetAnimationData(const BottleController* otherBottle) const;
     /// Pours of this bottle still in flight.
     [[nodiscard]] int PoursInFlight() const { return static_cast<int>(_animationData.size()); }

@@ -14,7 +14,8 @@ class UISystem;
 class UIStateBase;
 
 /// The burst of confetti over a bottle that has just become complete, with its chime: every particle system
-/// at and below this node plays, one per colour. Each bottle carries its own; a change of screen clears the confetti at once, so it never flies over a popup.
+/// at and below this node plays, one per colour. Each bottle carries its own; a change of screen clears the
+/// confetti at once, so it never flies over a popup.
 class BottleFilledAnimation final : public Component {
 public:
     void Describe(Fields& fields) override;

@@ -23,7 +23,8 @@ bool InputBlockerManager::AutoMoveOn() const {
 void InputBlockerManager::OnEnable() {
     ResetState();
     if (_onBlockInputsActiveEvent) {
-        _onBlockInputsActiveEvent->Subscribe(*this, [this](bool isEnabled) { OnBlockInputsActiveEventHandler(isEnabled); });
+        _onBlockInputsActiveEvent->Subscribe(
+            *this, [this](bool isEnabled) { OnBlockInputsActiveEventHandler(isEnabled); });
     }
 }
 

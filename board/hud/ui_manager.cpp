@@ -26,15 +26,17 @@ void UiManager::Describe(Fields& fields) {
 void UiManager::OnEnable() {
     if (_levelManager) {
         _endedSubscription = _levelManager->OnLevelEnded.Connect(*this, [this] { DisableLevelText(); });
-        _startedSubscription = _levelManager->OnLevelStarted.Connect(*this, [this](const LevelStartedData& data) {
-            EnableLevelText(data);
-            if (!data.IsLevelRestart) {
-                EnableUI();
-            }
-        });
+        _startedSubscription =
+            _levelManager->OnLevelStarted.Connect(*this, [this](const LevelStartedData& data) {
+                EnableLevelText(data);
+                if (!data.IsLevelRestart) {
+                    EnableUI();
+                }
+            });
     }
     if (_winScreenAnimator) {
-        _winSubscription = _winScreenAnimator->OnWinScreenAnimationStarted.Connect(*this, [this] { DisableUI(); });
+        _winSubscription =
+            _winScreenAnimator->OnWinScreenAnimationStarted.Connect(*this, [this] { DisableUI(); });
     }
     if (_onStartLevelPress) {
         _onStartLevelPress->Subscribe(*this, [this] { EnableUI(); });
@@ -55,8 +57,8 @@ void UiManager::OnDisable() {
 }
 
 void UiManager::ToggleUI(bool isActive) {
-    for (const auto* button : {&_settingsButton, &_mainMenuButton, &_shopButton, &_restartButton, &_undoButton,
-                               &_extraBottleButton}) {
+    for (const auto* button : {&_settingsButton, &_mainMenuButton, &_shopButton, &_restartButton,
+                               &_undoButton, &_extraBottleButton}) {
         if (*button) {
             (*button)->SetInteractable(isActive);
         }

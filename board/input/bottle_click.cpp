@@ -19,7 +19,8 @@ void BottleClick::Describe(Fields& fields) {
 void BottleClick::OnEnable() {
     _bottleController.Reset(GetNode().GetComponent<BottleController>());
     _bottleCollider.Reset(GetNode().GetComponent<BoxCollider>());
-    _hitSubscription = _inputManager->OnColliderHit.Connect(*this, [this](BoxCollider& hit) { OnClick(hit); });
+    _hitSubscription =
+        _inputManager->OnColliderHit.Connect(*this, [this](BoxCollider& hit) { OnClick(hit); });
 }
 
 void BottleClick::OnDisable() {

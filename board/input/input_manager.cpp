@@ -16,8 +16,8 @@ void InputManager::Describe(Fields& fields) {
 void InputManager::OnEnable() {
     _input.Reset(GetWorld().Find<Input>());
     if (auto* input = _input.Get()) {
-        _pointerSubscription =
-            input->OnWorldPointerDown.Connect(*this, [this](glm::vec2 point, BoxCollider*) { CheckInput(point); });
+        _pointerSubscription = input->OnWorldPointerDown.Connect(
+            *this, [this](glm::vec2 point, BoxCollider*) { CheckInput(point); });
     }
 }
 

@@ -21,7 +21,8 @@ int RowLength(int bottles, int maxBottlesPerRow) {
     if (bottles < kTwoRowsFrom) {
         return bottles;
     }
-    const float half = std::clamp(static_cast<float>(bottles) / 2, 0.0f, static_cast<float>(maxBottlesPerRow));
+    const float half =
+        std::clamp(static_cast<float>(bottles) / 2, 0.0f, static_cast<float>(maxBottlesPerRow));
     int length = static_cast<int>(std::ceil(half));
     if (bottles > kExtraColumnAbove) {
         ++length;
@@ -42,7 +43,8 @@ BoardLayout AutomaticLayout(int bottles, const BoardLayoutSettings& settings, co
     layout.bottlesPerRow = {p, n % 2 == 1 ? p - 1 : p};
 
     const float top = rows == 1 ? settings.singleRowExtraTopPadding : settings.extraTopPadding;
-    const float down = rows == 1 ? settings.singleRowDownPercent : settings.downPercent + metrics.extraDownSpace;
+    const float down =
+        rows == 1 ? settings.singleRowDownPercent : settings.downPercent + metrics.extraDownSpace;
     const float sx = metrics.spacePercentX;
     const float sy = settings.spacePercentY;
     const float w = metrics.bottleSize.x;
@@ -59,8 +61,9 @@ BoardLayout AutomaticLayout(int bottles, const BoardLayoutSettings& settings, co
     }
     layout.positions.reserve(static_cast<std::size_t>(n));
     for (int r = 0; r < rows; ++r) {
-        const float y = metrics.bannerRatio * (down * top * h + h * static_cast<float>(rows - 1) / 2 + h * sy / 2) -
-                        static_cast<float>(r) * h * (1 + sy);
+        const float y =
+            metrics.bannerRatio * (down * top * h + h * static_cast<float>(rows - 1) / 2 + h * sy / 2) -
+            static_cast<float>(r) * h * (1 + sy);
         const int inRow = std::min(n - r * p, p);
         for (int c = 0; c < p && r * p + c < n; ++c) {
             float x = 0;
@@ -98,13 +101,13 @@ std::optional<BoardLayout> CustomGridLayout(int rows, int columns, int poolSize,
         return layout;
     }
     for (int r = 0; r < rows; ++r) {
-        const float y = metrics.bannerRatio *
-                            (static_cast<float>(rows - 1) / 2 * h + h * sy / static_cast<float>(rows)) -
-                        static_cast<float>(r) * h * (1 + sy);
+        const float y =
+            metrics.bannerRatio * (static_cast<float>(rows - 1) / 2 * h + h * sy / static_cast<float>(rows)) -
+            static_cast<float>(r) * h * (1 + sy);
         const int inRow = std::min(count - r * columns, columns);
         for (int c = 0; c < columns && r * columns + c < count; ++c) {
-            layout.positions.emplace_back((static_cast<float>(c) - static_cast<float>(inRow - 1) / 2) * w * (1 + sx),
-                                          y);
+            layout.positions.emplace_back(
+                (static_cast<float>(c) - static_cast<float>(inRow - 1) / 2) * w * (1 + sx), y);
         }
     }
     return layout;

@@ -10,9 +10,9 @@ namespace tj {
 /// The board's spacing rules, in bottle widths and heights. The defaults are the layout's own; the scene
 /// tunes them to the gameplay screen.
 struct BoardLayoutSettings {
-    int maxBottlesPerRow = 7;          // cap on half the bottle count when the row length is computed
-    float spacePercentX = 0.1f;        // gap between bottles, in bottle widths
-    float spacePercentY = 0.1f;        // gap between rows, in bottle heights
+    int maxBottlesPerRow = 7;    // cap on half the bottle count when the row length is computed
+    float spacePercentX = 0.1f;  // gap between bottles, in bottle widths
+    float spacePercentY = 0.1f;  // gap between rows, in bottle heights
     float singleRowExtraTopPadding = 0.5f;
     float extraTopPadding = 1;
     float singleRowDownPercent = -0.5f;
@@ -21,7 +21,7 @@ struct BoardLayoutSettings {
 
 /// What the layout measures of the screen and the bottle at the moment it runs, in world units.
 struct BoardMetrics {
-    glm::vec2 bottleSize{1, 3};    // the bottle outline's bounds
+    glm::vec2 bottleSize{1, 3};     // the bottle outline's bounds
     float aspect = 1920.0f / 1080;  // screen height over screen width
     float verticalUiSpace = 0;      // world height taken by the bars, the banner and the safe-area insets
     float bannerRatio = 1;          // banner height over its reference height

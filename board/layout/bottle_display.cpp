@@ -15,6 +15,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect.h"
 #include "framework/events/event_assets.h"
+#include "framework/shell/ui_system_field.h"
 #include "framework/ui/ui_state.h"
 #include "framework/ui/ui_system.h"
 #include "framework/variables/variable_kinds.h"
@@ -55,7 +56,7 @@ void BottleDisplay::Describe(Fields& fields) {
     fields.Required("camera", _camera);
     fields.Required("bottleManager", _bottleManager);
     fields("showBottlesStates", _showBottlesStates);
-    fields("uiSystem", _uiSystem);
+    UISystemField(fields, _uiSystem);
     fields("canvasHeight", _canvasHeight);
     fields("maxBannerHeight", _maxBannerHeight);
     fields.Call("ShowBottles", [this] { ShowBottles(); });
@@ -70,7 +71,8 @@ void BottleDisplay::Awake() {
     // The safe area's insets at the bottom and the top, in screen units.
     if (const auto* platform = GetWorld().Find<PlatformServices>()) {
         const auto screen = Canvas::kScreenSize;
-        const auto safe = platform->ScreenSafeArea().For(static_cast<int>(screen.x), static_cast<int>(screen.y));
+        const auto safe =
+            platform->ScreenSafeArea().For(static_cast<int>(screen.x), static_cast<int>(screen.y));
         _safeAreaDistance = safe.y + (screen.y - (safe.height + safe.y));
     }
 }
@@ -182,7 +184,8 @@ void BottleDisplay::SetPosition(BottleList bottles, int activeBottles) {
 }
 
 void BottleDisplay::SetPositionWithCameraOrthographicSizeWithLimits(BottleList bottles, int activeBottles) {
-    if (activeBottles <= 0 || !HasBottleSprite() || (_autoBottlesRearrangement && !_autoBottlesRearrangement->Value())) {
+    if (activeBottles <= 0 || !HasBottleSprite() ||
+        (_autoBottlesRearrangement && !_autoBottlesRearrangement->Value())) {
         return;
     }
     BoardMetrics metrics = Metrics();

@@ -4,6 +4,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
+#include "framework/shell/ui_system_field.h"
 #include "framework/ui/ui_state.h"
 #include "framework/ui/ui_system.h"
 #include "puzzle/bottle/bottle_controller.h"
@@ -15,7 +16,7 @@ void BottleBubblesHandler::Describe(Fields& fields) {
     fields("bubblesParticle", _bubblesParticle);
     fields.Required("bottleManager", _bottleManager);
     fields("onUndoLastCommandEvent", _onUndoLastCommandEvent);
-    fields("uiSystem", _uiSystem);
+    UISystemField(fields, _uiSystem);
 }
 
 void BottleBubblesHandler::OnEnable() {
@@ -23,7 +24,8 @@ void BottleBubblesHandler::OnEnable() {
     _repositionSubscription =
         _bottleManager->OnBottlesRepositioning.Connect(*this, [this](BottleList, int) { StopBubbles(); });
     if (_uiSystem) {
-        _stateSubscription = _uiSystem->onStateChanged.Connect(*this, [this](UIStateBase*, bool) { StopBubbles(); });
+        _stateSubscription =
+            _uiSystem->onStateChanged.Connect(*this, [this](UIStateBase*, bool) { StopBubbles(); });
     }
     if (_onUndoLastCommandEvent) {
         _onUndoLastCommandEvent->Subscribe(*this, [this](BottleController* bottle) {

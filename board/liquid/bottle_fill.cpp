@@ -16,7 +16,8 @@ void BottleFill::Describe(Fields& fields) {
     fields("lineDropDuration", _lineDropDuration);
 }
 
-void BottleFill::RecalculateBottleFill(BottleController& target, float dropDuration, int numberOfColorsToTransfer) {
+void BottleFill::RecalculateBottleFill(BottleController& target, float dropDuration,
+                                       int numberOfColorsToTransfer) {
     BottleView* view = ViewOf(&target);
     MaterialValues* material = view != nullptr ? view->ContentMaterial() : nullptr;
     auto* fill = target.GetNode().GetComponentInChildren<BottleFill>(true);
@@ -40,7 +41,8 @@ void BottleFill::RecalculateBottleFill(BottleController& target, float dropDurat
                        return;
                    }
                    const float grown = amount * x;
-                   targetMaterial->SetFloat("_FillAmount", targetMaterial->Float("_FillAmount") + grown - *previous);
+                   targetMaterial->SetFloat("_FillAmount",
+                                            targetMaterial->Float("_FillAmount") + grown - *previous);
                    *previous = grown;
                })
         .SetEase(Ease::OutSine);

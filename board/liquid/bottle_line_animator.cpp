@@ -92,7 +92,8 @@ void BottleLineAnimator::SetLinePositions(glm::vec2 start) {
     std::vector<glm::vec2> points;
     points.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
-        points.push_back(start + (_currentLinePosition - start) * (static_cast<float>(i) / static_cast<float>(count - 1)));
+        points.push_back(start + (_currentLinePosition - start) *
+                                     (static_cast<float>(i) / static_cast<float>(count - 1)));
     }
     _lineRenderer->SetPoints(std::move(points));
 }
@@ -124,17 +125,20 @@ Routine BottleLineAnimator::PourLiquid(float dropDuration, LineCallbackData data
     auto* animator = source->GetNode().GetComponent<BottleAnimator>();
     const bool left = animator != nullptr && animator->ChosenRotationPoint == BottleAnimator::TiltSide::Left;
     _lineRenderer->SetWorldSpace(true);
-    _startLinePoint = source->GetNode().TransformPoint(left ? _lineRendererLeftPosition : _lineRendererRightPosition);
+    _startLinePoint =
+        source->GetNode().TransformPoint(left ? _lineRendererLeftPosition : _lineRendererRightPosition);
     BottleView* targetView = ViewOf(target);
-    _endLinePoint = target->GetNode().TransformPoint(targetView != nullptr ? targetView->BottomPoint() : glm::vec2(0));
+    _endLinePoint =
+        target->GetNode().TransformPoint(targetView != nullptr ? targetView->BottomPoint() : glm::vec2(0));
     _currentLinePosition = *_startLinePoint;
     _lineRenderer->SetEnabled(true);
     _shouldUpdateLine = true;
     auto completed = std::make_shared<bool>(false);
 
-    const float marginHeight = targetView != nullptr && targetView->Outline() != nullptr
-                                   ? targetView->Outline()->Size().y * targetView->Outline()->GetNode().LossyScale().y
-                                   : 0;
+    const float marginHeight =
+        targetView != nullptr && targetView->Outline() != nullptr
+            ? targetView->Outline()->Size().y * targetView->Outline()->GetNode().LossyScale().y
+            : 0;
     const float trigger = _endLinePoint.y + marginHeight / kFillSteps *
                                                 static_cast<float>(target->NumberOfColorsInBottle() -
                                                                    data.numberOfColorsToTransfer);
@@ -166,18 +170,19 @@ Routine BottleLineAnimator::PourLiquid(float dropDuration, LineCallbackData data
     co_await headFallen;
 
     _shouldUpdateLine = false;
-    _lineTween = GetWorld()
-                     .GetTweens()
-                     .Value(*this, 0.0f, 1.0f, DropEndSeconds(),
-                            [this, start, end](float x) {
-                                SetLinePositions({start.x, start.y + std::clamp(x, 0.0f, 1.0f) * (end.y - start.y)});
-                            })
-                     .OnComplete([this] {
-                         _startLinePoint.reset();
-                         if (_lineRenderer) {
-                             _lineRenderer->SetEnabled(false);
-                         }
-                     });
+    _lineTween =
+        GetWorld()
+            .GetTweens()
+            .Value(*this, 0.0f, 1.0f, DropEndSeconds(),
+                   [this, start, end](float x) {
+                       SetLinePositions({start.x, start.y + std::clamp(x, 0.0f, 1.0f) * (end.y - start.y)});
+                   })
+            .OnComplete([this] {
+                _startLinePoint.reset();
+                if (_lineRenderer) {
+                    _lineRenderer->SetEnabled(false);
+                }
+            });
     auto tailFallen = Seconds(DropEndSeconds());
     co_await tailFallen;
     if (_onStopWaterPouringAudio) {

@@ -25,7 +25,8 @@ public:
     void Describe(Fields& fields) override;
 
     /// Runs the pour routine into `data`'s target.
-    void CallPourLiquid(float dropDuration, LineCallbackData data, std::function<void(BottleController*)> onComplete);
+    void CallPourLiquid(float dropDuration, LineCallbackData data,
+                        std::function<void(BottleController*)> onComplete);
     void PlayParticles(Color color, float yPosition);
     [[nodiscard]] glm::vec2 GetPosition(int index, glm::vec2 start, glm::vec2 end) const;
 
@@ -41,7 +42,8 @@ public:
     [[nodiscard]] ParticleSystem* Bubbles() const { return _bubblesParticle.Get(); }
 
 private:
-    Routine PourLiquid(float dropDuration, LineCallbackData data, std::function<void(BottleController*)> onComplete);
+    Routine PourLiquid(float dropDuration, LineCallbackData data,
+                       std::function<void(BottleController*)> onComplete);
     Routine UpdateLine();
     void SetLinePositions(glm::vec2 start);
     [[nodiscard]] float DropSeconds() const;

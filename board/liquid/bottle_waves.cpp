@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "board/animation/bottle_animator.h"
-#include "board/animation/curve_field.h"
 #include "board/liquid/liquid_events.h"
 #include "board/manager/bottle_manager.h"
 #include "board/views/bottle_view.h"
@@ -12,6 +11,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 #include "framework/logging/game_log.h"
+#include "framework/shell/animation/animation_parameters.h"
 #include "framework/variables/variable_kinds.h"
 #include "puzzle/bottle/bottle_controller.h"
 
@@ -20,7 +20,8 @@ namespace tj {
 namespace {
 
 glm::vec4 WaveOf(MaterialValues& material) {
-    return material.Vector(BottleWavesSettings::WAVE, glm::vec4(BottleWavesSettings::WAVE_X_RECEIVE, 0, 1, 0));
+    return material.Vector(BottleWavesSettings::WAVE,
+                           glm::vec4(BottleWavesSettings::WAVE_X_RECEIVE, 0, 1, 0));
 }
 
 }  // namespace
@@ -79,7 +80,8 @@ void BottleWavesReceived::Describe(Fields& fields) {
 
 void BottleWavesReceived::OnEnable() {
     BottleWaves::OnEnable();
-    _initializedSubscription = _bottleManager->OnBottlesInitialized.Connect(*this, [this] { StopWaveInstantly(); });
+    _initializedSubscription =
+        _bottleManager->OnBottlesInitialized.Connect(*this, [this] { StopWaveInstantly(); });
 }
 
 void BottleWavesReceived::OnDisable() {
@@ -122,8 +124,8 @@ void BottleWavesReceived::StartWaves(BottleController& bottle, float duration) {
     if (material == nullptr || _waveYValues.empty()) {
         return;
     }
-    const std::size_t level = static_cast<std::size_t>(std::clamp(BottleDroppingLiquid - 1, 0,
-                                                                  static_cast<int>(_waveYValues.size()) - 1));
+    const std::size_t level = static_cast<std::size_t>(
+        std::clamp(BottleDroppingLiquid - 1, 0, static_cast<int>(_waveYValues.size()) - 1));
     Ref<MaterialValues> content(material);
     _waveTweener = GetWorld()
                        .GetTweens()
@@ -211,7 +213,8 @@ void BottleWavesSent::StartWaves(BottleController& bottle, float dropDuration) {
                                       return;
                                   }
                                   glm::vec4 wave = WaveOf(*content);
-                                  wave.x = density->Evaluate(std::abs(ToInspectorAngle(pivot->LocalRotation())));
+                                  wave.x =
+                                      density->Evaluate(std::abs(ToInspectorAngle(pivot->LocalRotation())));
                                   wave.y = y;
                                   content->SetVector(BottleWavesSettings::WAVE, wave);
                               })
@@ -233,16 +236,17 @@ void BottleWavesSent::StopWaves(BottleController& bottle, float duration) {
     Ref<MaterialValues> content(material);
     const glm::vec4 kept = WaveOf(*material);
     _waveTweener.Kill();
-    _waveTweener = GetWorld()
-                       .GetTweens()
-                       .Value(*this, BottleWavesSettings::END_Y_WAVE_SEND, BottleWavesSettings::START_Y_WAVE,
-                              _stopWavesTimePercent * duration,
-                              [content, kept](float y) {
-                                  if (content) {
-                                      content->SetVector(BottleWavesSettings::WAVE, {kept.x, y, kept.z, kept.w});
-                                  }
-                              })
-                       .SetEase(_waveEaseType);
+    _waveTweener =
+        GetWorld()
+            .GetTweens()
+            .Value(*this, BottleWavesSettings::END_Y_WAVE_SEND, BottleWavesSettings::START_Y_WAVE,
+                   _stopWavesTimePercent * duration,
+                   [content, kept](float y) {
+                       if (content) {
+                           content->SetVector(BottleWavesSettings::WAVE, {kept.x, y, kept.z, kept.w});
+                       }
+                   })
+            .SetEase(_waveEaseType);
 }
 
 }  // namespace tj

@@ -88,6 +88,19 @@ void BottleManager::Describe(Fields& fields) {
     fields.Call("RepositionBottles", [this] { RepositionBottles(); });
 }
 
+void BottleManager::Awake() {
+    // Scripts that wait for the game to settle wait for the board too: a pour, a lift or a drop.
+    GetWorld().AddBusyProbe(*this, [this] { return IsMoving(); });
+}
+
+bool BottleManager::IsMoving() const {
+    if (IsTransferring() || (_highlighter && _highlighter->IsMoving())) {
+        return true;
+    }
+    return std::any_of(_bottleControllers.begin(), _bottleControllers.end(),
+                       [](const auto& controller) { return controller && !controller->CanSelect(); });
+}
+
 void BottleManager::OnEnable() {
     if (static_cast<int>(_bottleControllers.size()) > BottleSettings::MAX_BOTTLES) {
         throw std::logic_error("the board holds at most 16 bottles");
@@ -137,7 +150,8 @@ void BottleManager::StopEverything() {
         _highlighter->Reset();
     }
     if (_bottleSelector) {
-        if (auto* normal = dynamic_cast<NormalBottleSelector*>(_bottleSelector->DefaultSelectionAlgorithm())) {
+        if (auto* normal =
+                dynamic_cast<NormalBottleSelector*>(_bottleSelector->DefaultSelectionAlgorithm())) {
             normal->Reset();
         }
     }
@@ -232,7 +246,8 @@ int BottleManager::GetSelectedBottleIndex() const {
     if (!_bottleSelector || _bottleSelector->CurrentSelectionAlgorithm() == nullptr) {
         return -1;
     }
-    const BottleController* selected = _bottleSelector->CurrentSelectionAlgorithm()->SelectedBottleController();
+    const BottleController* selected =
+        _bottleSelector->CurrentSelectionAlgorithm()->SelectedBottleController();
     return selected != nullptr ? IndexOf(selected) : -1;
 }
 
@@ -429,7 +444,8 @@ void BottleManager::RestartLevel() {
         return;
     }
     if (Facade* bus = Facade::Instance(GetWorld())) {
-        bus->Execute(AdsCommands::AttemptShowInterstitial, InterstitialRequest{kRestartPlacement, restart}, false);
+        bus->Execute(AdsCommands::AttemptShowInterstitial, InterstitialRequest{kRestartPlacement, restart},
+                     false);
     }
 }
 
@@ -447,7 +463,8 @@ std::optional<ScreenRectangle> BottleManager::GetBottlesRect() const {
     glm::vec2 high{std::numeric_limits<float>::lowest()};
     for (int i = 0; i < _activeBottles && i < static_cast<int>(_bottleControllers.size()); ++i) {
         const BottleController* controller = _bottleControllers[static_cast<std::size_t>(i)].Get();
-        const BoxCollider* collider = controller != nullptr ? controller->GetNode().GetComponent<BoxCollider>() : nullptr;
+        const BoxCollider* collider =
+            controller != nullptr ? controller->GetNode().GetComponent<BoxCollider>() : nullptr;
         if (collider == nullptr) {
             continue;
         }
@@ -462,8 +479,9 @@ std::optional<ScreenRectangle> BottleManager::GetBottlesRect() const {
         return std::nullopt;
     }
     const Camera* camera = Camera::Main(GetWorld());
-    const glm::vec2 corners[4] = {WorldToScreen(camera, {low.x, high.y}), WorldToScreen(camera, {high.x, high.y}),
-                                  WorldToScreen(camera, {high.x, low.y}), WorldToScreen(camera, {low.x, low.y})};
+    const glm::vec2 corners[4] = {
+        WorldToScreen(camera, {low.x, high.y}), WorldToScreen(camera, {high.x, high.y}),
+        WorldToScreen(camera, {high.x, low.y}), WorldToScreen(camera, {low.x, low.y})};
     ScreenRectangle rect;
     rect.x = corners[0].x;
     rect.y = corners[0].y;

@@ -64,10 +64,13 @@ struct ScreenRectangle {
 class BottleManager final : public IBottleManager {
 public:
     void Describe(Fields& fields) override;
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 
     void Initialize(const LevelStartedData& levelStartedData);
+    /// Whether anything still moves on the board: a pour, a lift or a drop.
+    [[nodiscard]] bool IsMoving() const;
     void SetUninitialized() { _isInitialized = false; }
     void GiveExtraBottle() override;
     void RestartLevel();
@@ -87,7 +90,9 @@ public:
     [[nodiscard]] bool IsInitialized() const { return _isInitialized; }
     [[nodiscard]] int ExtraBottlesUsed() const { return _extraBottlesUsed; }
     /// Whether the tutorial counts the pour just finished as one of its steps; the tutorial installs it.
-    void SetTutorialStepCheck(std::function<bool()> isValidStep) { _isValidTutorialStep = std::move(isValidStep); }
+    void SetTutorialStepCheck(std::function<bool()> isValidStep) {
+        _isValidTutorialStep = std::move(isValidStep);
+    }
 
     void TriggerBottleModifiedEvent();
     void CheckWinCondition();

@@ -51,7 +51,8 @@ void PipeManager::StartPouring() {
         move.Kill();
     }
     _moves.clear();
-    for (int row = 0; row < _bottleDisplay->RowsNumber() && row < static_cast<int>(_waterPipes.size()); ++row) {
+    for (int row = 0; row < _bottleDisplay->RowsNumber() && row < static_cast<int>(_waterPipes.size());
+         ++row) {
         Pipe* pipe = _waterPipes[static_cast<std::size_t>(row)].Get();
         if (pipe == nullptr) {
             continue;

@@ -53,7 +53,8 @@ void BottleSelector::BlockBottle(BottleController* bottleController) {
 }
 
 void BottleSelector::UnblockBottle(BottleController* bottleController) {
-    std::erase_if(_blockedBottles, [bottleController](const auto& blocked) { return blocked.Get() == bottleController; });
+    std::erase_if(_blockedBottles,
+                  [bottleController](const auto& blocked) { return blocked.Get() == bottleController; });
 }
 
 void BottleSelector::BlockAllBottles() {

@@ -29,7 +29,9 @@ public:
     void OnBottleSelectClick(BottleController* bottleController);
 
     [[nodiscard]] SelectionAlgorithm* CurrentSelectionAlgorithm() const { return _current.Get(); }
-    [[nodiscard]] SelectionAlgorithm* DefaultSelectionAlgorithm() const { return _defaultSelectionAlgorithm.Get(); }
+    [[nodiscard]] SelectionAlgorithm* DefaultSelectionAlgorithm() const {
+        return _defaultSelectionAlgorithm.Get();
+    }
 
 private:
     Ref<BottleClickEvent> _onBottleClick;

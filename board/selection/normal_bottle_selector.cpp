@@ -27,7 +27,8 @@ void NormalBottleSelector::OnEnable() {
         _onBottleModelChanged->Subscribe(*this, [this](int) { Deselect(); });
     }
     if (_bottleDisplay) {
-        _customPositionSubscription = _bottleDisplay->OnCustomPositionSet.Connect(*this, [this] { DeselectBottle(); });
+        _customPositionSubscription =
+            _bottleDisplay->OnCustomPositionSet.Connect(*this, [this] { DeselectBottle(); });
     }
 }
 
@@ -109,7 +110,8 @@ void NormalBottleSelector::StartMove(BottleController& source, BottleController&
         }
         self->FinishWaiting(sourceRef.Get());
         if (self->_onMakingMove) {
-            self->_onMakingMove->Invoke(self->IndexInArray(sourceRef.Get()), self->IndexInArray(targetRef.Get()));
+            self->_onMakingMove->Invoke(self->IndexInArray(sourceRef.Get()),
+                                        self->IndexInArray(targetRef.Get()));
         }
     };
     auto onRefused = [self, sourceRef] {

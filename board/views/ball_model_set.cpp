@@ -25,7 +25,8 @@ const Sprite* BallModelSet::SpriteFor(int code) const {
 }
 
 std::vector<SpriteRef> BallModelSet::GetShuffled(int seed) const {
-    return Shuffle(_sprites, static_cast<std::uint64_t>(static_cast<std::int64_t>(seed) * kShuffleSeedFactor));
+    return Shuffle(_sprites,
+                   static_cast<std::uint64_t>(static_cast<std::int64_t>(seed) * kShuffleSeedFactor));
 }
 
 }  // namespace tj

@@ -49,7 +49,8 @@ void BallModelsDisplayController::SetBallSet(int index) {
         _selectedBallModel->SetValue(index);
     }
     if (_onBottleModelChanged) {
-        _onBottleModelChanged->Invoke(BottleTypeOf(_selectedBottleModel ? _selectedBottleModel->Value() : ""));
+        _onBottleModelChanged->Invoke(
+            BottleTypeOf(_selectedBottleModel ? _selectedBottleModel->Value() : ""));
     }
 }
 

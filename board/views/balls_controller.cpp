@@ -57,8 +57,8 @@ const Sprite* BallsController::SpriteOf(int code) const {
 }
 
 Ball& BallsController::CreateBall() {
-    const std::string prefab =
-        _ballModelsDisplayController ? _ballModelsDisplayController->BallTemplate() : std::string("board/ball");
+    const std::string prefab = _ballModelsDisplayController ? _ballModelsDisplayController->BallTemplate()
+                                                            : std::string("board/ball");
     Node& node = GetWorld().Instantiate(prefab, GetNode());
     auto* ball = node.GetComponent<Ball>();
     if (ball == nullptr) {
@@ -67,7 +67,8 @@ Ball& BallsController::CreateBall() {
     return *ball;
 }
 
-void BallsController::Initialize(Bottle* bottle, BottleController* bottleController, std::span<const int> codes) {
+void BallsController::Initialize(Bottle* bottle, BottleController* bottleController,
+                                 std::span<const int> codes) {
     Bind(bottle, bottleController);
     const int count = CountBalls(codes);
     while (BallsAmount() < count) {
@@ -145,13 +146,15 @@ void BallsController::SetFakeContentColor() {
 }
 
 void BallsController::SetBallColor(int index, int code) {
-    if (Ball* ball = index >= 0 && index < BallsAmount() ? _balls[static_cast<std::size_t>(index)].Get() : nullptr) {
+    if (Ball* ball =
+            index >= 0 && index < BallsAmount() ? _balls[static_cast<std::size_t>(index)].Get() : nullptr) {
         ball->SetContent(SpriteOf(code));
     }
 }
 
 void BallsController::SetBallColorInstant(int index, int code) {
-    if (Ball* ball = index >= 0 && index < BallsAmount() ? _balls[static_cast<std::size_t>(index)].Get() : nullptr) {
+    if (Ball* ball =
+            index >= 0 && index < BallsAmount() ? _balls[static_cast<std::size_t>(index)].Get() : nullptr) {
         ball->SetContentInstant(SpriteOf(code));
     }
 }

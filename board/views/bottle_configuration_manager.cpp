@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "board/animation/bottle_animator.h"
-#include "board/animation/curve_field.h"
 #include "board/liquid/bottle_line_animator.h"
 #include "board/manager/bottle_manager.h"
 #include "board/views/ball_models_display_controller.h"
@@ -20,6 +19,7 @@
 #include "engine/scene/world.h"
 #include "framework/events/event_assets.h"
 #include "framework/logging/game_log.h"
+#include "framework/shell/animation/animation_parameters.h"
 #include "framework/variables/variable_kinds.h"
 #include "puzzle/bottle/bottle_controller.h"
 
@@ -60,8 +60,9 @@ void BottleConfigurationManager::Awake() {
     }
     const auto shapes = ReadBottleShapes(ReadDataFile(path));
     for (std::size_t i = 0; i < _themes.size(); ++i) {
-        const auto shape = std::find_if(shapes.begin(), shapes.end(),
-                                        [&](const BottleShape& candidate) { return candidate.theme == _themes[i]; });
+        const auto shape = std::find_if(shapes.begin(), shapes.end(), [&](const BottleShape& candidate) {
+            return candidate.theme == _themes[i];
+        });
         if (shape == shapes.end()) {
             throw std::runtime_error("the bottle shapes have no theme '" + _themes[i] + "'");
         }
@@ -193,7 +194,8 @@ void BottleConfigurationManager::SetBottlesConfiguration(int bottleType) {
         Log::Error(kMissingType);
         return;
     }
-    const float scale = record->ballScales.empty() ? 1.0f : record->ballScales.front();
+    // The balls take the size of the ball set in use, so a new set and a new theme agree.
+    const float scale = SelectedBallScale(*record, false);
     for (const auto& bottle : _bottleManager->BottleControllers()) {
         if (bottle) {
             Apply(*bottle, *record, kAll, scale);
@@ -217,13 +219,15 @@ void BottleConfigurationManager::SetBottleConfiguration(int bottleId, int bottle
         return;
     }
     const auto pool = _bottleManager->BottleControllers();
-    if (bottleId < 0 || bottleId >= static_cast<int>(pool.size()) || !pool[static_cast<std::size_t>(bottleId)]) {
+    if (bottleId < 0 || bottleId >= static_cast<int>(pool.size()) ||
+        !pool[static_cast<std::size_t>(bottleId)]) {
         return;
     }
     _selectedConfiguration = _useDefaultConfigurationEverywhere ? _defaultConfiguration : *record;
     _hasSelectedConfiguration = true;
     _bottle = pool[static_cast<std::size_t>(bottleId)];
-    Apply(*_bottle, _selectedConfiguration, kPictures | kBubbles | kStream | kFill | kQuestionMarks | kMouth, 1);
+    Apply(*_bottle, _selectedConfiguration, kPictures | kBubbles | kStream | kFill | kQuestionMarks | kMouth,
+          1);
     Apply(*_bottle, *record, kRotation, 1);
     ApplyShaderFill(*_bottle);
 }
@@ -234,7 +238,8 @@ void BottleConfigurationManager::SetBallsConfiguration() {
     }
     // The ball values of the record the bottle was just given, so an added bottle matches its theme's
     // slots; the default record when none was given.
-    const BottleConfigurationData& source = _hasSelectedConfiguration ? _selectedConfiguration : _defaultConfiguration;
+    const BottleConfigurationData& source =
+        _hasSelectedConfiguration ? _selectedConfiguration : _defaultConfiguration;
     Apply(*_bottle, source, kBallScale | kBallHeights | kLift, SelectedBallScale(source, true));
 }
 

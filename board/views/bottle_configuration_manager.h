@@ -37,7 +37,9 @@ public:
     void LoadDefaultData();
 
     [[nodiscard]] const BottleConfigurationData* Configuration(int bottleType) const;
-    [[nodiscard]] const BottleConfigurationData& DefaultConfiguration() const { return _defaultConfiguration; }
+    [[nodiscard]] const BottleConfigurationData& DefaultConfiguration() const {
+        return _defaultConfiguration;
+    }
     /// The theme that the selected bottle-model address names (type 1 when it names none).
     [[nodiscard]] int SelectedType() const;
 
@@ -55,7 +57,8 @@ private:
         kPictures = 512,
         kAll = 1023,
     };
-    void Apply(BottleController& bottle, const BottleConfigurationData& data, unsigned aspects, float ballScale);
+    void Apply(BottleController& bottle, const BottleConfigurationData& data, unsigned aspects,
+               float ballScale);
     void ApplyShaderFill(BottleController& bottle);
     [[nodiscard]] float SelectedBallScale(const BottleConfigurationData& data, bool report) const;
 

@@ -81,7 +81,8 @@ void BottleView::WriteContent(const std::array<Color, 4>& colors, float fillAmou
         return;
     }
     for (int k = 0; k < kSlots; ++k) {
-        _contentMaterial->SetColor(kSlotColorNames[static_cast<std::size_t>(k)], colors[static_cast<std::size_t>(k)]);
+        _contentMaterial->SetColor(kSlotColorNames[static_cast<std::size_t>(k)],
+                                   colors[static_cast<std::size_t>(k)]);
     }
     _contentMaterial->SetFloat(kFillAmount, fillAmount);
 }
@@ -109,9 +110,10 @@ void BottleView::RefreshContent(float blendSeconds, std::function<void()> onComp
         const std::string& name = kSlotColorNames[static_cast<std::size_t>(k)];
         const Color start = material->GetColor(name, Color{0, 0, 0, 0});
         const Color end = colors[static_cast<std::size_t>(k)];
-        tween = GetWorld().GetTweens().Value(*this, 0.0f, 1.0f, blendSeconds, [material, name, start, end](float w) {
-            material->SetColor(name, Lerp(start, end, std::clamp(w, 0.0f, 1.0f)));
-        });
+        tween = GetWorld().GetTweens().Value(
+            *this, 0.0f, 1.0f, blendSeconds, [material, name, start, end](float w) {
+                material->SetColor(name, Lerp(start, end, std::clamp(w, 0.0f, 1.0f)));
+            });
         if (onComplete) {
             tween.OnComplete(onComplete);
         }
@@ -132,8 +134,8 @@ void BottleView::SetQuestionMark(int slot, bool visible) {
     Ref<SpriteRenderer> target = mark;
     tween = GetWorld().GetTweens().To(
         *mark, [target] { return target->GetColor().a; },
-        [target](float alpha) { target->SetColor(target->GetColor().WithAlpha(alpha)); }, visible ? 1.0f : 0.0f,
-        kQuestionMarkFade);
+        [target](float alpha) { target->SetColor(target->GetColor().WithAlpha(alpha)); },
+        visible ? 1.0f : 0.0f, kQuestionMarkFade);
 }
 
 void BottleView::SetQuestionMarkPositions(std::span<const glm::vec2> positions) {

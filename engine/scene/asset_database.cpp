@@ -42,6 +42,14 @@ const std::string& Asset::TypeName() const {
 }
 
 AssetDatabase::~AssetDatabase() {
+    DisableAll();
+}
+
+void AssetDatabase::DisableAll() {
+    if (_disabled) {
+        return;
+    }
+    _disabled = true;
     for (auto it = _order.rbegin(); it != _order.rend(); ++it) {
         (*it)->OnDisable();
     }

@@ -27,6 +27,8 @@ public:
     void Load(const std::vector<std::filesystem::path>& roots);
     /// Loads assets from one document (tests; code-built content).
     void LoadDocument(const DataNode& document);
+    /// Tells every asset, newest first, that the game is ending (once; the destructor does it otherwise).
+    void DisableAll();
     /// Adds an asset made in code.
     Asset& Add(std::unique_ptr<Asset> asset, const std::string& name);
 
@@ -62,6 +64,7 @@ private:
     std::map<std::string, std::unique_ptr<Asset>> _assets;
     std::vector<Asset*> _order;
     std::map<std::string, DataNode> _prefabs;
+    bool _disabled = false;
 };
 
 }  // namespace tj

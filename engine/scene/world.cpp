@@ -69,6 +69,12 @@ World::~World() {
     _steps.clear();
 }
 
+void World::Shutdown() {
+    UnloadAllScenes();
+    Scheduler::Scope scope(_scheduler);
+    _assets.DisableAll();
+}
+
 void World::UnloadAllScenes() {
     Scheduler::Scope scope(_scheduler);
     while (!_scenes.empty()) {

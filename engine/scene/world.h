@@ -79,6 +79,9 @@ public:
     void UnloadScene(Node& scene);
     /// Destroys every scene now, newest first (the end of a game, before its modules go).
     void UnloadAllScenes();
+    /// Ends the game while its modules and services still stand: every scene goes, then every asset hears
+    /// OnDisable (where the saves write their last state).
+    void Shutdown();
     [[nodiscard]] std::vector<Node*> Scenes() const;
     [[nodiscard]] Node* FindScene(const std::string& name) const;
 

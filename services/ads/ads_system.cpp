@@ -115,6 +115,7 @@ void AdsSystem::Initialize() {
     MarkInitialized(SystemInitializationStatus::Ok);
     auto& world = GetWorld();
     _guids.seed(world.GetRandom().Next());
+    world.Provide<BannerSource>(_bannerAds);
     if (_service == nullptr) {
         if (auto* provided = world.Find<AdService>()) {
             _service = provided;

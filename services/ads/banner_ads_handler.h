@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/core/signal.h"
+#include "framework/shell/safe_area/banner_source.h"
 #include "services/ads/full_screen_ads_handler.h"
 #include "services/ads/qu_ads.h"
 
@@ -11,8 +12,10 @@ namespace tj {
 /// Puts the best loaded banner on screen when asked and the rules allow, and keeps asking while a show was
 /// accepted and not yet hidden, so a banner that loads later appears by itself. A request whose banner
 /// would not fit in the space given is refused and stops those later shows until the next accepted one.
-/// Listeners of banner loads stay subscribed across rebuilt ad units.
-class QU_BannerAdsHandler final : public QU_AdsHandlerBase<QU_BannerAd> {
+/// Listeners of banner loads stay subscribed across rebuilt ad units. It is the banner the safe area keeps
+/// clear of (`OnBannerVisibilityChanged` is true when a banner is put on screen, false when banners are
+/// hidden).
+class QU_BannerAdsHandler final : public QU_AdsHandlerBase<QU_BannerAd>, public BannerSource {
 public:
     static constexpr float DefaultAvailableSize = 9999;
 
@@ -22,8 +25,8 @@ public:
     void Show(float availableSize, float canvasHeight);
     void Hide();
     /// The banner's height in the units of a canvas `canvasHeight` tall.
-    [[nodiscard]] float GetBannerHeight(float canvasHeight) const;
-    [[nodiscard]] bool IsShowing() const;
+    [[nodiscard]] float GetBannerHeight(float canvasHeight) const override;
+    [[nodiscard]] bool IsShowing() const override;
     [[nodiscard]] bool ShouldShow() const { return _shouldShow; }
 
     /// Hears every banner load, of the ads there are and of those built later.
@@ -31,9 +34,6 @@ public:
         return _bannerLoaded.Connect(owner, std::move(action));
     }
     void Unsubscribe(const Trackable& owner) { _bannerLoaded.DisconnectOwner(owner); }
-
-    /// True when a banner is put on screen, false when banners are hidden.
-    Signal<bool> OnBannerVisibilityChanged;
 
 protected:
     void OnBuilt() override;

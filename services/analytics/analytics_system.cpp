@@ -54,9 +54,9 @@ void AnalyticsSystem::OnEnable() {
 }
 
 void AnalyticsSystem::OnDisable() {
-    // Assets are disabled as the world ends, after its modules are gone: touch nothing of the world here.
+    // Assets are disabled as the world ends, after its modules and the platform's stores are gone: the time
+    // played was written at the last quit, pause or interval.
     _counter.Stop();
-    _launch.Save();
 }
 
 void AnalyticsSystem::CountSecond() {

@@ -20,7 +20,7 @@ struct AdAttemptData;
 /// a world module, so tools read this launch's events without knowing the bus.
 ///
 /// Data: `maxFileKilobytes` (the bound of the events file, 2048 by default), `saveInterval` (seconds between
-/// writes of the time played, 30 by default; it is also written on pause, quit and shut-down).
+/// writes of the time played, 30 by default; it is also written when the game pauses or quits).
 class AnalyticsSystem final : public Asset {
 public:
     void Describe(Fields& fields) override;

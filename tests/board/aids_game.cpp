@@ -30,6 +30,7 @@
 #include "framework/contracts/service_commands.h"
 #include "framework/localization/localization_system.h"
 #include "framework/register_types.h"
+#include "framework/shell/register_types.h"
 #include "framework/storage/quorvel_game_data.h"
 #include "framework/storage/storage_system.h"
 #include "framework/ui/ui_state.h"
@@ -88,6 +89,7 @@ void RegisterOnce() {
         RegisterEngineTypes(types);
         RegisterUiTypes(types);
         RegisterFrameworkTypes(types);
+        RegisterShellTypes(types);
         RegisterPuzzleTypes(types);
         RegisterBoardTypes(types);
         return true;

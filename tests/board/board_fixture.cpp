@@ -1,7 +1,7 @@
 #include "tests/board/board_fixture.h"
 
-#include "tests/board/game_data.h"
-
+#include <algorithm>
+#include <filesystem>
 #include <stdexcept>
 
 #include "board/animation/ball_highlighter.h"
@@ -17,10 +17,13 @@
 #include "engine/render/camera.h"
 #include "engine/ui/ui_types.h"
 #include "framework/register_types.h"
+#include "framework/shell/register_types.h"
+#include "framework/ui/ui_state.h"
 #include "framework/variables/variable_kinds.h"
 #include "puzzle/bottle/bottle.h"
 #include "puzzle/bottle/bottle_controller.h"
 #include "puzzle/bottle/bottle_events.h"
+#include "puzzle/level/level_manager.h"
 #include "puzzle/level/level_started_data.h"
 #include "puzzle/register_types.h"
 
@@ -37,6 +40,7 @@ void RegisterOnce() {
         RegisterEngineTypes(types);
         RegisterUiTypes(types);
         RegisterFrameworkTypes(types);
+        RegisterShellTypes(types);
         RegisterPuzzleTypes(types);
         RegisterBoardTypes(types);
         return true;
@@ -62,11 +66,44 @@ BoardWorld::BoardWorld() : _world(WorldOptions{.assetRoots = {kGenerated, kSourc
         std::make_unique<Application>(_world, ApplicationOptions{.headless = true, .silent = true});
     _input = std::make_unique<Input>(_world);
     _world.Provide(*_input);
-    // The gameplay screen holds the puzzle's rules and the play aids too, so it loads all their data.
-    LoadGameplayData(_world, kSource, "- {type: IntVariable, name: ExtraBottlesOwned, default: 3}\n");
-    AddAllPrefabs(_world, kSource);
+    // The data the gameplay screen stands on: the screens, the puzzle's assets and the board's, and the
+    // prefabs of the board and the puzzle. They load as one document, as the game loads its data: every asset
+    // exists before any is bound.
+    DataNode assets = DataNode::List();
+    for (const char* folder : {"data/app", "data/puzzle", "data/board"}) {
+        std::vector<std::filesystem::path> files;
+        for (const auto& entry : std::filesystem::directory_iterator(kSource / folder)) {
+            if (std::string(folder) != "data/app" || entry.path().filename() != "startup.yaml") {
+                files.push_back(entry.path());
+            }
+        }
+        std::sort(files.begin(), files.end());
+        for (const auto& file : files) {
+            DataNode document = ReadDataFile(file);
+            for (auto& item : document.Items()) {
+                // Of the game's systems only the screens' one: the board follows the screens.
+                const std::string& type = item.At("type").Text();
+                if (file.filename() != "systems.yaml" || type == "UISystem" ||
+                    type == "QuorvelGameConfig_UI") {
+                    assets.Items().push_back(std::move(item));
+                }
+            }
+        }
+    }
+    _world.Assets().LoadDocument(assets);
+    for (const char* folder : {"board", "puzzle"}) {
+        for (const auto& entry : std::filesystem::directory_iterator(kSource / "prefabs" / folder)) {
+            _world.Assets().AddPrefab(std::string(folder) + "/" + entry.path().stem().string(),
+                                      ReadDataFile(entry.path()));
+        }
+    }
+    _world.Assets().LoadDocument(ReadDataText(R"y(
+- {type: IntVariable, name: ExtraBottlesOwned, default: 3}
+)y",
+                                              "board_test_assets.yaml"));
     _scene = &_world.LoadScene(
         ReadDataText("nodes:\n  - {name: Gameplay, prefab: board/gameplay}\n", "board.yaml"), "Main");
+    _world.Assets().Get<UIStateBase>("Gameplay").Activate();
     SetFlag("IsGameOn", true);
     Step();
 }
@@ -83,7 +120,7 @@ void BoardWorld::Start(const std::vector<std::vector<int>>& rows, bool restart) 
     data.CurrentLevel = 42;
     data.LevelModel = Board(rows);
     data.IsLevelRestart = restart;
-    Manager().Initialize(data);
+    _world.Assets().Get<LevelManager>("LevelManager").OnLevelStarted.Emit(data);
     Step();
 }
 
@@ -99,11 +136,7 @@ void BoardWorld::StepSeconds(double seconds) {
 
 bool BoardWorld::Settle(double limit) {
     for (double waited = 0; waited < limit; waited += kFrame) {
-        bool moving = Manager().IsTransferring() || _world.GetTweens().Count() > 0;
-        for (int i = 0; i < Manager().ActiveBottles() && !moving; ++i) {
-            moving = !Bottle(i).CanSelect();
-        }
-        if (!moving) {
+        if (!Manager().IsMoving() && _world.GetTweens().Count() == 0) {
             return true;
         }
         Step();

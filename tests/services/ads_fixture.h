@@ -100,15 +100,22 @@ struct AdsTestConfig {
     int interstitialSessionStart = 0;
     bool appopen = false;
     int appopenMinPause = 0;
+    bool adBreaks = false;
+    int adBreakStartLevel = 0;
+    int adBreaksPerLevel = 1;
+    int adBreaksCooldown = 0;
+    float adBreaksWarningTime = 0;
     std::string dynamicAllocation = R"({"enabled":false,"settings":[]})";
 
     [[nodiscard]] std::string Json() const {
         return fmt::format(
             R"({{"ads_disabled":{},"banner_start":{},"interstitial_start":{},"interstitial_session_start":{},)"
             R"("min_time_between_ads":{},"ad_break_postad_exclusion_time":{},"ad_high_cpm_force_impressions":{},)"
-            R"("ad_high_cpm_start":{},"appopen_enabled":{},"appopen_min_pause":{}}})",
+            R"("ad_high_cpm_start":{},"appopen_enabled":{},"appopen_min_pause":{},"ad_breaks_enabled":{},)"
+            R"("ad_break_start_level":{},"ad_breaks_per_level":{},"ad_breaks_cooldown":{},"ad_breaks_warning_time":{}}})",
             adsDisabled, bannerStart, interstitialStart, interstitialSessionStart, minTimeBetweenAds,
-            adBreakExclusion, highCpmForce, highCpmStart, appopen, appopenMinPause);
+            adBreakExclusion, highCpmForce, highCpmStart, appopen, appopenMinPause, adBreaks,
+            adBreakStartLevel, adBreaksPerLevel, adBreaksCooldown, adBreaksWarningTime);
     }
 };
 
@@ -116,6 +123,9 @@ struct AdsTestConfig {
 /// and the no-ads flag.
 class AdsTest : public ServicesTest {
 protected:
+    // The world goes first: its ads system still talks to the service while it shuts down.
+    ~AdsTest() override { world.reset(); }
+
     static constexpr const char* kUnits =
         R"({"banner_units":[{"android_id":"banner-a"},{"android_id":"banner-b"}],)"
         R"("interstitial_units":[{"android_id":"inter-a"},{"android_id":"inter-high","is_high_cpm":true},)"

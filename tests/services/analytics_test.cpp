@@ -116,7 +116,8 @@ TEST_F(AnalyticsTest, TimePlayedCountsRunningSecondsOnlyAndSurvivesTheLaunch) {
     Step(0.25, 8);
     EXPECT_EQ(Count(AnalyticsCommands::GetTimeSpent), 7);
 
-    // Shutting the game down writes what was counted since the last save.
+    // Quitting writes what was counted since the last save.
+    Bus().Notify(ApplicationSubsystemEvents::OnApplicationQuit);
     Relaunch(kAnalytics);
     EXPECT_EQ(Count(AnalyticsCommands::GetTimeSpent), 7);
 }

@@ -13,6 +13,7 @@
 #include "framework/bus/facade.h"
 #include "framework/logging/log_utils.h"
 #include "framework/register_types.h"
+#include "framework/shell/register_types.h"
 #include "framework/systems/platform_access.h"
 #include "platform/device/device_info.h"
 #include "platform/settings/settings.h"
@@ -30,6 +31,7 @@ protected:
     ServicesTest() {
         static const bool registered = [] {
             RegisterFrameworkTypes(Types::Global());
+            RegisterShellTypes(Types::Global());
             RegisterServicesTypes(Types::Global());
             return true;
         }();

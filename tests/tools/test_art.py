@@ -75,7 +75,9 @@ class GeneratedArt(unittest.TestCase):
 class BottleGeometry(unittest.TestCase):
     def test_shapes_file_agrees_with_the_pictures(self):
         shapes = read_shapes((ART / "bottles" / "shapes.yaml").read_text())
-        self.assertEqual(set(shapes), {"flask", "jar", "vase", "bamboo"})
+        themes = {path.parent.name for path in (ART / "bottles").glob("*/back.svg")}
+        self.assertEqual(set(shapes), themes)
+        self.assertGreaterEqual(len(themes), 8)
         for theme, shape in shapes.items():
             with self.subTest(theme=theme):
                 for part in ("back", "front", "shadow"):

@@ -25,7 +25,7 @@ GENERATORS = [balls, bottles, backgrounds, ui, icons, app_icon]
 HAND_WRITTEN = {
     "ui/panel": (400, 400), "ui/ribbon": (900, 200), "ui/logo": (900, 260), "ui/badge": (64, 64),
     "ui/coin_pill": (260, 80), "ui/tab_bar": (1080, 180), "ui/tab_selected": (240, 180), "ui/price_tag": (180, 56),
-    "ui/glow": (512, 512), "ui/rays": (1080, 1080), "ui/dim": (8, 8),
+    "ui/glow": (512, 512), "ui/rays": (1080, 1080), "ui/dim": (8, 8), "ui/ad_mark": (132, 64),
     "icons/chest": (200, 170), "icons/chest_open": (200, 200), "icons/tutorial_hand": (160, 160),
     "icons/arrow": (120, 120), "icons/map_pin": (120, 120),
     "fx/sparkle": (64, 64), "fx/star_particle": (48, 48),

@@ -57,6 +57,18 @@ Piece Refuse(Studio&) {
     return {std::move(mix)};
 }
 
+// No move left: a soft, low knock that falls a third, so the player looks up without being scolded.
+Piece Stuck(Studio&) {
+    auto mix = Mix::OneShot(1.4);
+    Play(mix, Bass(), {.at = 0.0, .step = -5, .length = 0.3, .gain = 0.8});
+    Play(mix, Pluck(0.35), {.at = 0.0, .step = -3, .length = 0.2, .gain = 0.5});
+    Play(mix, Pluck(0.45), {.at = 0.16, .step = -6, .length = 0.4, .gain = 0.6});
+    LowPass soften(1100.0);
+    Process(mix, soften);
+    AddReverb(mix, kSmallRoom);
+    return {std::move(mix)};
+}
+
 // A bottle filled with one colour: a quick chime rising through the chord to the octave, with a glint on top.
 Piece BottleFull(Studio&) {
     auto mix = Mix::OneShot(1.5);

@@ -11,6 +11,7 @@ namespace tj::soundgen {
 [[nodiscard]] Piece Drop(Studio& studio);
 [[nodiscard]] Piece Pour(Studio& studio);
 [[nodiscard]] Piece Refuse(Studio& studio);
+[[nodiscard]] Piece Stuck(Studio& studio);
 [[nodiscard]] Piece BottleFull(Studio& studio);
 [[nodiscard]] Piece Hint(Studio& studio);
 [[nodiscard]] Piece Undo(Studio& studio);
@@ -29,5 +30,6 @@ namespace tj::soundgen {
 [[nodiscard]] Piece Button(Studio& studio);
 [[nodiscard]] Piece PopupOpen(Studio& studio);
 [[nodiscard]] Piece PopupClose(Studio& studio);
+[[nodiscard]] Piece Toggle(Studio& studio);
 
 }  // namespace tj::soundgen

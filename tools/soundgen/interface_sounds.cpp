@@ -47,4 +47,15 @@ Piece PopupClose(Studio& studio) {
     return {std::move(mix)};
 }
 
+// A switch flipped in the settings: two quick glass notes a fourth apart, lighter than a button.
+Piece Toggle(Studio&) {
+    auto mix = Mix::OneShot(0.35);
+    Play(mix, Glass(0.12), {.at = 0.0, .step = 5, .length = 0.08, .gain = 0.75});
+    Play(mix, Glass(0.16), {.at = 0.045, .step = 8, .length = 0.12, .gain = 0.6});
+    LowPass soften(6000.0);
+    Process(mix, soften);
+    AddReverb(mix, kSmallRoom);
+    return {std::move(mix)};
+}
+
 }  // namespace tj::soundgen

@@ -12,6 +12,7 @@
 #include "framework/events/event_assets.h"
 #include "framework/logging/log.h"
 #include "framework/shell/back/generic_popup.h"
+#include "framework/shell/ui_system_field.h"
 #include "framework/ui/ui_state.h"
 #include "framework/ui/ui_system.h"
 
@@ -28,7 +29,7 @@ bool QuorvelGameConfig_BackButton::AllowQuit() const {
 
 void BackButtonSystem::Describe(Fields& fields) {
     QuorvelSystem_Configurable::Describe(fields);
-    fields("uiSystem", _uiSystem);
+    UISystemField(fields, _uiSystem);
     fields("popupOpen", _popupOpen);
     fields("popupClose", _popupClose);
     fields("productName", _productName);
@@ -55,8 +56,9 @@ void BackButtonSystem::Reset() {
 }
 
 void BackButtonSystem::Register(BackButtonObject& button) {
-    const bool known = std::any_of(_subscribedBackButtons.begin(), _subscribedBackButtons.end(),
-                                   [&button](const Ref<BackButtonObject>& entry) { return entry.Get() == &button; });
+    const bool known =
+        std::any_of(_subscribedBackButtons.begin(), _subscribedBackButtons.end(),
+                    [&button](const Ref<BackButtonObject>& entry) { return entry.Get() == &button; });
     if (!known) {
         _subscribedBackButtons.emplace_back(button);
     }
@@ -74,9 +76,10 @@ void BackButtonSystem::Check() {
             pressable.push_back(entry.Get());
         }
     }
-    std::stable_sort(pressable.begin(), pressable.end(), [](const BackButtonObject* a, const BackButtonObject* b) {
-        return a->CanvasOrder() > b->CanvasOrder();
-    });
+    std::stable_sort(pressable.begin(), pressable.end(),
+                     [](const BackButtonObject* a, const BackButtonObject* b) {
+                         return a->CanvasOrder() > b->CanvasOrder();
+                     });
     if (!pressable.empty()) {
         pressable.front()->InvokeBackAction();
         return;
@@ -91,8 +94,9 @@ void BackButtonSystem::Check() {
         return;
     }
     UIStateBase* current = _uiSystem ? _uiSystem->CurrentState() : nullptr;
-    const bool listed = std::any_of(states.begin(), states.end(),
-                                    [current](const Ref<UIStateBase>& state) { return state.Get() == current; });
+    const bool listed = std::any_of(states.begin(), states.end(), [current](const Ref<UIStateBase>& state) {
+        return state.Get() == current;
+    });
     UIStateBase* lastPopup = _uiSystem ? _uiSystem->GetLastPopup() : nullptr;
     if (listed && (lastPopup == nullptr || lastPopup == _uiSystem->EmptyPopup())) {
         AskQuit();
@@ -159,8 +163,8 @@ Button* BackButtonObject::ThisButton() const {
 bool BackButtonObject::CanBePressed() const {
     const Button* button = ThisButton();
     auto* input = GetWorld().Find<Input>();
-    return GetNode().ActiveInHierarchy() && button != nullptr && button->Enabled() && button->IsInteractable() &&
-           input != nullptr && input->Reachable(*button);
+    return GetNode().ActiveInHierarchy() && button != nullptr && button->Enabled() &&
+           button->IsInteractable() && input != nullptr && input->Reachable(*button);
 }
 
 void BackButtonObject::InvokeBackAction() {

@@ -34,6 +34,17 @@ void UIBehaviour_Settings::Awake() {
     if (_privacyButton) {
         _privacyButton->GetNode().SetActive(!Link(kPrivacySetting).empty());
     }
+    // With neither link, their row goes too, so the panel closes up.
+    for (auto* row : {_supportButton ? _supportButton->GetNode().Parent() : nullptr,
+                      _privacyButton ? _privacyButton->GetNode().Parent() : nullptr}) {
+        if (row != nullptr) {
+            bool any = false;
+            for (const auto& child : row->Children()) {
+                any = any || child->ActiveSelf();
+            }
+            row->SetActive(any);
+        }
+    }
 }
 
 void UIBehaviour_Settings::Activated() {

@@ -17,7 +17,8 @@ class UISystem;
 /// Fades a group of objects in, one after another through its sequential fader, when one of its enable
 /// states becomes current, and out again on any other state; a disable state always fades them out, even
 /// when it is also an enable state. While a blocking condition holds, state changes are ignored (and the
-/// current state is not looked at again when the condition changes).
+/// current state is not looked at again when the condition changes). The group starts hidden, so a game
+/// that opens on a state it does not list never shows it.
 ///
 /// Data: `uiSystem`, `enableStates`, `disableStates`, `secventialFader`, `conditions` (`{ignoreCondition,
 /// inverseCondition}`), `callDelayed`, `delayTime`.
@@ -30,7 +31,9 @@ public:
     };
 
     void Describe(Fields& fields) override;
+    void Awake() override;
     void OnEnable() override;
+    void Start() override;
     void OnDisable() override;
 
     void OnStateChanged(UIStateBase* state);

@@ -35,7 +35,7 @@ void LocalizedTextWithKeySelection::Describe(Fields& fields) {
 }
 
 void LocalizedTextWithKeySelection::Awake() {
-    _label.Reset(GetNode().GetComponent<Label>());
+    _label.Reset(GetNode().GetComponentInChildren<Label>(true));
 }
 
 void LocalizedTextWithKeySelection::OnEnable() {
@@ -62,7 +62,8 @@ void LocalizedTextWithKeySelection::OnDisable() {
 }
 
 std::string LocalizedTextWithKeySelection::LocalizedText() const {
-    return _localizationSystem ? _localizationSystem->Localize(_localizationKey, _textCase) : _localizationKey;
+    return _localizationSystem ? _localizationSystem->Localize(_localizationKey, _textCase)
+                               : _localizationKey;
 }
 
 bool LocalizedTextWithKeySelection::IsArabic() const {
@@ -106,11 +107,22 @@ void LocalizedTextWithKeySelection_Parametrized::SetParameter(std::string parame
 
 void LocalizedTextWithKeySelection_GenericVariable::Describe(Fields& fields) {
     LocalizedTextWithKeySelection::Describe(fields);
-    fields.Required("parameter", _parameter);
+    fields("parameter", _parameter);
+    fields("parameterName", _parameterName);
+    fields("fallbackKey", _fallbackKey);
+}
+
+void LocalizedTextWithKeySelection_GenericVariable::Awake() {
+    LocalizedTextWithKeySelection::Awake();
+    if (!_parameter && !_parameterName.empty()) {
+        _parameter.Reset(GetWorld().Assets().Find(_parameterName));
+    }
 }
 
 void LocalizedTextWithKeySelection_GenericVariable::OnEnable() {
-    SubscribeDisplay(*_parameter, *this, [this] { ApplyLocalization(); });
+    if (_parameter) {
+        SubscribeDisplay(*_parameter, *this, [this] { ApplyLocalization(); });
+    }
     LocalizedTextWithKeySelection::OnEnable();
 }
 
@@ -122,7 +134,13 @@ void LocalizedTextWithKeySelection_GenericVariable::OnDisable() {
 }
 
 void LocalizedTextWithKeySelection_GenericVariable::ApplyLocalization() {
-    Show(LocalizationFormatter::Format(LocalizedText(), {DisplayValueOf(*_parameter)}, &GetWorld()), IsArabic());
+    if (!_parameter) {
+        const std::string key = _fallbackKey.empty() ? _localizationKey : _fallbackKey;
+        Show(_localizationSystem ? _localizationSystem->Localize(key, _textCase) : key, IsArabic());
+        return;
+    }
+    Show(LocalizationFormatter::Format(LocalizedText(), {DisplayValueOf(*_parameter)}, &GetWorld()),
+         IsArabic());
 }
 
 void LocalizedText::Describe(Fields& fields) {

@@ -18,16 +18,29 @@
 namespace tj {
 
 void UIText_VariableDisplay_Generic::Describe(Fields& fields) {
-    fields.Required("variable", _variable);
+    fields("variable", _variable);
+    fields("variableName", _variableName);
+    if (fields.GetMode() == Fields::Mode::Bind && !_variable && _variableName.empty()) {
+        throw fields.Error("a value display needs its 'variable' or 'variableName'");
+    }
     ReadTextCase(fields, "textCase", _textCase);
     fields("context", _context);
 }
 
 void UIText_VariableDisplay_Generic::Awake() {
-    _label.Reset(GetNode().GetComponent<Label>());
+    _label.Reset(GetNode().GetComponentInChildren<Label>(true));
+    if (!_variable) {
+        _variable.Reset(GetWorld().Assets().Find(_variableName));
+        if (!_variable) {
+            GetNode().SetActive(false);
+        }
+    }
 }
 
 void UIText_VariableDisplay_Generic::OnEnable() {
+    if (!_variable) {
+        return;
+    }
     SubscribeDisplay(*_variable, *this, [this] { UpdateText(); });
     UpdateText();
 }
@@ -43,7 +56,7 @@ std::string UIText_VariableDisplay_Generic::ValueText() const {
 }
 
 void UIText_VariableDisplay_Generic::UpdateText() {
-    if (!_label) {
+    if (!_label || !_variable) {
         return;
     }
     try {

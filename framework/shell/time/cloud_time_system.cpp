@@ -11,6 +11,7 @@
 #include "engine/scene/world.h"
 #include "framework/bus/analytics.h"
 #include "framework/bus/facade.h"
+#include "framework/contracts/initializer_events.h"
 #include "framework/events/event_assets.h"
 #include "framework/shell/time/cloud_time_subsystem.h"
 #include "framework/shell/time/time_commands.h"
@@ -56,6 +57,12 @@ void CloudTimeSystem::Initialize() {
     if (_pauseEvent) {
         _pauseEvent->Unsubscribe(*this);
         _pauseEvent->Subscribe(*this, [this](bool pause) { OnPause(pause); });
+    } else if (auto* bus = Facade::Instance(GetWorld())) {
+        // Without an event asset, the application's own pause notice on the bus.
+        bus->RemoveSubscribers(ApplicationSubsystemEvents::OnApplicationPause, *this);
+        bus->AddSubscriber<bool>(
+            ApplicationSubsystemEvents::OnApplicationPause, [this](const bool& pause) { OnPause(pause); },
+            *this);
     }
     MarkInitialized(SystemInitializationStatus::Ok);
     GetSyncedTime(nullptr);

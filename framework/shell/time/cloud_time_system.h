@@ -33,7 +33,8 @@ inline constexpr ChannelLogger CloudTimeLogger{"CloudTime"};
 ///
 /// The service's address is the setting `time.worldTimeAddress`; empty (as shipped) means nothing is sent.
 ///
-/// Data: `pauseEvent` (the application's pause notification), `debugAddedMinutes` (kept for the developer
+/// Data: `pauseEvent` (the application's pause notification; without it, the bus's
+/// `ApplicationSubsystemEvents.OnApplicationPause`), `debugAddedMinutes` (kept for the developer
 /// tools; it does not move the clock).
 class CloudTimeSystem final : public QuorvelSystem, public SubsystemCreator {
 public:

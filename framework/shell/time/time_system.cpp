@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "engine/scene/world.h"
+#include "framework/bus/facade.h"
+#include "framework/contracts/initializer_events.h"
 #include "framework/contracts/service_commands.h"
 #include "framework/events/event_assets.h"
 
@@ -18,6 +20,12 @@ void TimeSystem::Initialize() {
     if (_pauseEvent) {
         _pauseEvent->Unsubscribe(*this);
         _pauseEvent->Subscribe(*this, [this](bool pause) { OnPause(pause); });
+    } else if (auto* bus = Facade::Instance(GetWorld())) {
+        // Without an event asset, the application's own pause notice on the bus.
+        bus->RemoveSubscribers(ApplicationSubsystemEvents::OnApplicationPause, *this);
+        bus->AddSubscriber<bool>(
+            ApplicationSubsystemEvents::OnApplicationPause, [this](const bool& pause) { OnPause(pause); },
+            *this);
     }
     MarkInitialized(SystemInitializationStatus::Ok);
 }

@@ -13,7 +13,8 @@ class BoolEvent;
 /// The device's clocks for the live features: seconds the game has run, less the time it spent paused in the
 /// background, and the device's Unix time. Both are also on the bus (`TimeCommands`).
 ///
-/// Data: `pauseEvent` (the application's pause notification).
+/// Data: `pauseEvent` (the application's pause notification; without it, the bus's
+/// `ApplicationSubsystemEvents.OnApplicationPause`).
 class TimeSystem final : public QuorvelSystem, public SubsystemCreator {
 public:
     void Describe(Fields& fields) override;

@@ -41,7 +41,8 @@ void OnboardingVariable_Checker::OnboardingObject::Describe(Fields& fields) {
 
 void OnboardingVariable_Checker::Describe(Fields& fields) {
     fields("onGameStart", _onGameStart);
-    fields.Required("levelVariable", _levelVariable);
+    fields("levelVariable", _levelVariable);
+    fields("levelVariableName", _levelVariableName);
     fields("onboarding", _onboarding);
     fields("useDelay", _useDelay);
 }
@@ -66,6 +67,13 @@ void OnboardingVariable_Checker::Check() {
     }
 }
 
+int OnboardingVariable_Checker::PlayerLevel() {
+    if (!_levelVariable && !_levelVariableName.empty()) {
+        _levelVariable.Reset(GetWorld().Assets().Find<IntVariable>(_levelVariableName));
+    }
+    return _levelVariable ? _levelVariable->Value() : 1;
+}
+
 void OnboardingVariable_Checker::Checking() {
     for (std::size_t i = 0; i < _onboarding.size(); ++i) {
         const auto& entry = _onboarding[i];
@@ -73,7 +81,7 @@ void OnboardingVariable_Checker::Checking() {
             continue;
         }
         const OnboardingItem& item = entry.variable->Value();
-        if (item.showTutorial && item.level <= _levelVariable->Value() && !entry.displayed->Value()) {
+        if (item.showTutorial && item.level <= PlayerLevel() && !entry.displayed->Value()) {
             entry.displayed->SetValue(true);
             GetWorld().GetScheduler().After(*this, 0, [this, i] { onboardingAction.Emit(_onboarding[i]); });
             return;

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/color.h"
+#include "engine/render/sprites.h"
 #include "engine/scene/asset.h"
 #include "engine/scene/fields.h"
 
@@ -15,16 +15,14 @@ struct HouseAdCreative {
     /// Localisation keys.
     std::string title;
     std::string message;
-    /// A sprite name.
-    std::string picture;
-    Color accent;
+    /// Shown side by side, up to as many as the view has room for.
+    std::vector<SpriteRef> pictures;
 
     void Describe(Fields& fields) {
         fields("id", id);
         fields("title", title);
         fields("message", message);
-        fields("picture", picture);
-        fields("accent", accent);
+        fields("pictures", pictures);
     }
 };
 

@@ -65,6 +65,10 @@ void HouseAdService::Initialize(const AdServiceSetup& setup,
                            std::string(ServiceModeName(_settings.mode)) +
                            (_networkOff ? ", network off" : ""),
                        LogSeverity::Info);
+    // The stage is a scene of its own, above every screen of the game.
+    if (Stage() == nullptr && !_world.FindFile(std::string("scenes/") + kStageScene + ".yaml").empty()) {
+        _world.LoadScene(kStageScene);
+    }
     Later(0,
           [this, onInitialized = std::move(onInitialized)] { onInitialized(true, _settings.countryCode); });
 }

@@ -35,6 +35,7 @@ struct HouseAdSettings {
 class HouseAdService final : public AdService, public Trackable {
 public:
     static constexpr const char* kNetwork = "house";
+    static constexpr const char* kStageScene = "house_ads";
 
     /// The stage's banner height while no stage is there, in the units of a 1920-unit screen.
     static constexpr double kDefaultBannerHeight = 150;

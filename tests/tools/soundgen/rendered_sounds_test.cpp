@@ -17,9 +17,9 @@ namespace {
 
 // The names the game's data plays.
 constexpr std::string_view kGameSounds[] = {
-    "tap",   "drop",       "pour",     "refuse",   "bottle_full", "win",         "coin",
-    "coins", "chest_open", "unlock",   "button",   "popup_open",  "popup_close", "hint",
-    "undo",  "powerup",    "purchase", "confetti", "music_home",  "music_game",
+    "tap",        "drop",     "pour",       "refuse",     "bottle_full", "win",    "coin", "coins",
+    "chest_open", "unlock",   "button",     "popup_open", "popup_close", "hint",   "undo", "powerup",
+    "purchase",   "confetti", "music_home", "music_game", "stuck",       "toggle",
 };
 
 // Rendering is the slow part, so each sound is rendered once per test program and shared.
