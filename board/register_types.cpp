@@ -22,7 +22,6 @@
 #include "board/powerups/hint_arrows.h"
 #include "board/powerups/hint_toggler.h"
 #include "board/powerups/inversion_power_up.h"
-#include "board/powerups/level_stuck_panel.h"
 #include "board/powerups/power_up.h"
 #include "board/powerups/power_ups_controller.h"
 #include "board/powerups/power_ups_manager.h"
@@ -94,7 +93,6 @@ void RegisterBoardTypes(Types& types) {
     types.Component<GameplayButtonsLock>("GameplayButtonsLock");
     types.Component<HintArrows>("HintArrows");
     types.Component<HintToggler>("HintToggler");
-    types.Component<LevelStuckPanel>("LevelStuckPanel");
     types.Component<TutorialManager>("TutorialManager");
     types.Component<NewTutorial>("NewTutorial");
     types.Component<TutorialToggler>("TutorialToggler");

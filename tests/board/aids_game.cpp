@@ -11,7 +11,6 @@
 
 #include "board/manager/bottle_manager.h"
 #include "board/powerups/hint_arrows.h"
-#include "board/powerups/level_stuck_panel.h"
 #include "board/powerups/power_up.h"
 #include "board/powerups/power_ups_controller.h"
 #include "board/register_types.h"
@@ -338,10 +337,6 @@ HintArrows& AidsGame::Arrows() {
 
 LevelStuckHelper& AidsGame::Stuck() {
     return *_world->FindFirst<LevelStuckHelper>();
-}
-
-LevelStuckPanel& AidsGame::StuckPanel() {
-    return *_world->FindFirst<LevelStuckPanel>();
 }
 
 PowerUpsController& AidsGame::PowerUps() {

@@ -29,7 +29,6 @@ class IntVariable;
 class LevelManager;
 class LevelSolver;
 class LevelStuckHelper;
-class LevelStuckPanel;
 class NewTutorial;
 class PowerUp;
 class PowerUpsController;
@@ -116,7 +115,6 @@ public:
     [[nodiscard]] HintDisplayer& Hints();
     [[nodiscard]] HintArrows& Arrows();
     [[nodiscard]] LevelStuckHelper& Stuck();
-    [[nodiscard]] LevelStuckPanel& StuckPanel();
     [[nodiscard]] PowerUpsController& PowerUps();
     [[nodiscard]] PowerUp& Button(const std::string& name);
     [[nodiscard]] TutorialManager& Tutorials();

@@ -5,7 +5,6 @@
 #include "board/manager/bottle_manager.h"
 #include "board/powerups/hint_arrows.h"
 #include "board/powerups/hint_toggler.h"
-#include "board/powerups/level_stuck_panel.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas_group.h"
@@ -152,7 +151,7 @@ TEST_F(Hints, ADeadEndShowsTheStuckPanelWhichUndoOrAnExtraBottleClears) {
     };
     stick();
     EXPECT_TRUE(game.Bool("IsStuck").Value());
-    EXPECT_TRUE(game.StuckPanel().IsShowing());
+    EXPECT_TRUE(game.Stuck().IsShown());
     EXPECT_FLOAT_EQ(panel.Alpha(), 1);
     EXPECT_GT(game.Find("StuckUndoArrow").GetComponent<Graphic>()->Alpha(), 0.9f);
     game.TapButton("Hint");
@@ -162,17 +161,17 @@ TEST_F(Hints, ADeadEndShowsTheStuckPanelWhichUndoOrAnExtraBottleClears) {
     game.Settle();
     game.StepSeconds(0.5);
     EXPECT_FALSE(game.Bool("IsStuck").Value());
-    EXPECT_FALSE(game.StuckPanel().IsShowing());
+    EXPECT_FALSE(game.Stuck().IsShown());
     EXPECT_FLOAT_EQ(panel.Alpha(), 0);
     EXPECT_FLOAT_EQ(game.Find("StuckUndoArrow").GetComponent<Graphic>()->Alpha(), 0);
 
     stick();
-    ASSERT_TRUE(game.StuckPanel().IsShowing());
+    ASSERT_TRUE(game.Stuck().IsShown());
     game.TapButton("ExtraBottle");
     game.Settle();
     game.StepSeconds(0.5);
     EXPECT_FALSE(game.Bool("IsStuck").Value());
-    EXPECT_FALSE(game.StuckPanel().IsShowing());
+    EXPECT_FALSE(game.Stuck().IsShown());
 }
 
 TEST(HintRing, ShowsTheRoundedPercentage) {
