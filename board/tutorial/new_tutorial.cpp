@@ -71,7 +71,10 @@ void NewTutorial::OnDisable() {
 void NewTutorial::SwitchTutorial() {
     const int level = _playingLevel ? _playingLevel->Value() : 0;
     if (!_tutorialManager->UseNewTutorial() || !_tutorialManager->IsTutorialLevel()) {
-        Drop();  // another level was loaded over a script that had not finished
+        // Another level was loaded, maybe over a script that had not finished: a later tutorial level is
+        // taught anew.
+        Drop();
+        _checkedLevel.reset();
         return;
     }
     if (_checkedLevel == level && !IsRunning()) {
@@ -399,7 +402,6 @@ void NewTutorial::PlayPhaseSix(BottleController& bottle) {
     }
     _phase = Phase::TwoC;
     Block(&bottle);
-    _firstBottle.Reset(other);
     Unblock(other);
     const int index = GetBottleIndex(*other);
     _pendingHands.push_back(
@@ -440,7 +442,6 @@ void NewTutorial::Drop() {
         }
     }
     _phase = Phase::None;
-    _firstBottle.Reset();
     ToggleMessagePanel(false, "");
 }
 

@@ -106,7 +106,6 @@ private:
 
     std::optional<int> _checkedLevel;  // the level whose tutorial has been started
     Phase _phase = Phase::None;
-    Ref<BottleController> _firstBottle;
     bool _watchingTransfer = false;
     bool _tapSubscribed = false;
     Routine _starting;

@@ -124,7 +124,7 @@ void TutorialManager::ShowGenericArrow(const BottleController& bottle, ArrowPosi
             : bottle.GetNode().WorldPosition() - _arrowPositionOffsetForGenericLevelsFromBottom;
     node.SetWorldPosition(at);
     arrow->SetEnabled(true);
-    _bottlePointedByHand.Reset(const_cast<BottleController*>(&bottle));
+    _bottlePointedByHand.Reset(&bottle);
 
     auto found = std::find_if(_arrowTweens.begin(), _arrowTweens.end(),
                               [arrow](const ArrowBob& bob) { return bob.arrow == arrow; });

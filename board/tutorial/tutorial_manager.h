@@ -98,7 +98,7 @@ private:
 
     int _goodBottleHintIndex = 0;
     int _badBottleHintIndex = 0;
-    Ref<BottleController> _bottlePointedByHand;
+    Ref<const BottleController> _bottlePointedByHand;
     Ref<BottleController> _bottleControllerSelected;
     struct ArrowBob {
         Ref<SpriteRenderer> arrow;

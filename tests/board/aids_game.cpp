@@ -40,6 +40,7 @@
 #include "puzzle/hints/hint_displayer.h"
 #include "puzzle/hints/level_solver.h"
 #include "puzzle/hints/level_stuck_helper.h"
+#include "puzzle/hints/moves_maker.h"
 #include "puzzle/level/level_manager.h"
 #include "puzzle/level/levels_configurable.h"
 #include "puzzle/level/levels_loader.h"
@@ -211,7 +212,8 @@ void AidsGame::WaitForTheSolver() {
 
 void AidsGame::Settle() {
     for (int frame = 0; frame < 60 * 20; ++frame) {
-        bool moving = Board().IsTransferring() || Bool("IsTransferring").Value();
+        bool moving = Board().IsTransferring() || Bool("IsTransferring").Value() ||
+                      _world->FindFirst<MovesMaker>()->IsPlaying();
         const auto bottles = Board().BottleControllers();
         for (int i = 0; i < Board().ActiveBottles() && !moving; ++i) {
             moving = !bottles[static_cast<std::size_t>(i)]->CanSelect();

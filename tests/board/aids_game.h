@@ -92,8 +92,8 @@ public:
     [[nodiscard]] bool CanTap(const std::string& name);
     void Step(int frames = 1);
     void StepSeconds(double seconds);
-    /// Steps until no pour, lift, drop or search runs (a bound of game time, and of real time for the
-    /// search's thread).
+    /// Steps until no pour, lift, drop, played move or search runs (a bound of game time, and of real time
+    /// for the search's thread).
     void Settle();
 
     /// What the player sees: rows top first of the shown codes (-1 hidden), and of the real ones.

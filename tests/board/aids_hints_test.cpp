@@ -181,5 +181,36 @@ TEST(HintRing, ShowsTheRoundedPercentage) {
     EXPECT_EQ(HintProgressText(1.0f), "100%");
 }
 
+// With the remote switch for automatic hints on, a hint plays its move through the board's own taps.
+TEST_F(Hints, WithAutomaticHintsTheHintedMoveIsPlayed) {
+    AidsGame game(folder.Path(), {{"hintsAutoMoveEnabled", "true"}});
+    game.CompletePowerUpTutorials();
+    game.Play(9);
+    const Rows before = game.RealRows();
+    game.TapBottle(WinningLine(game).front().first);  // a bottle picked first: the played move drops it
+    game.PressHint();
+    game.Settle();
+    EXPECT_NE(game.RealRows(), before) << "the hinted move was played";
+    EXPECT_FALSE(Arrow(game, "HintDown").Enabled());
+    EXPECT_FALSE(Arrow(game, "HintUp").Enabled());
+    EXPECT_EQ(game.Board().GetSelectedBottleIndex(), -1);
+}
+
+// With automatic completion switched on, a pour into a bottle with room pulls the same colour in from the
+// other bottles' tops until it is full.
+TEST_F(Hints, WithAutomaticCompletionMatchingTopsArePulledIn) {
+    AidsGame game(folder.Path(), {{"autoSolveEnabled", "true"}, {"autoSolveUnlock", "1"}});
+    game.CompletePowerUpTutorials();
+    game.Play(
+        46,
+        {{0, 0, 0, 1}, {0, 0, 1, 2}, {0, 0, 1, 3}, {0, 1, 2, 2}, {0, 2, 3, 3}, {0, 0, 0, 3}, {0, 0, 0, 0}});
+    ASSERT_EQ(game.Board().ActiveBottles(), 7);
+    game.TapBottle(1);
+    game.TapBottle(0);
+    game.Settle();
+    EXPECT_EQ(game.RealRows()[0], (std::vector<int>{1, 1, 1, 1}));
+    EXPECT_TRUE(game.Bottle(0).IsFilled());
+}
+
 }  // namespace
 }  // namespace tj::testing

@@ -236,6 +236,32 @@ TEST_F(PowerUps, LeavingPlayCancelsATutorialWhollyAndPlayOffersItAgain) {
     EXPECT_FALSE(AnyBlocked(game));
 }
 
+// A kill in the middle of a tutorial neither counts it as done nor leaves anything held: the relaunch
+// offers it again, and it can be finished.
+TEST_F(PowerUps, AKillInTheMiddleOfATutorialOffersItAgain) {
+    auto game = std::make_unique<AidsGame>(folder.Path());
+    for (const char* flag : kTutorialFlags) {
+        game->Bool(flag).SetValue(std::string(flag) != "UndoTutorialCompleted");
+    }
+    game->Play(4);
+    LetTheChecksRun(*game);
+    MakeAMove(*game);
+    LetTheChecksRun(*game);
+    ASSERT_TRUE(game->Button("Undo").IsInitializing());
+    game->StepSeconds(1);
+
+    game.reset();
+    game = std::make_unique<AidsGame>(folder.Path());
+    game->Continue();
+    LetTheChecksRun(*game);
+    EXPECT_FALSE(game->Button("Undo").IsTutorialCompleted());
+    ASSERT_TRUE(game->Button("Undo").IsInitializing()) << "the resumed level still has a move to undo";
+    game->TapButton("Undo");
+    game->Settle();
+    EXPECT_TRUE(game->Button("Undo").IsTutorialCompleted());
+    EXPECT_FALSE(AnyBlocked(*game));
+}
+
 // A player who reaches level 7 with no power-up taught yet meets them one at a time.
 TEST_F(PowerUps, TutorialsComeOneAtATime) {
     AidsGame game(folder.Path());

@@ -7,10 +7,12 @@
 #include "board/tutorial/new_tutorial.h"
 #include "board/tutorial/tutorial_boards.h"
 #include "board/tutorial/tutorial_manager.h"
+#include "board/tutorial/tutorial_opener.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/label.h"
 #include "framework/ui/ui_state.h"
+#include "framework/ui/ui_system.h"
 #include "framework/variables/variable_kinds.h"
 #include "puzzle/bottle/bottle_controller.h"
 #include "puzzle/bottle/bottle_events.h"
@@ -287,6 +289,19 @@ TEST_F(Tutorials, MarksFollowTheSelection) {
     game.TapBottle(1);
     EXPECT_EQ(game.Tutorials().PickedBottle(), nullptr);
     EXPECT_EQ(game.Tutorials().GoodMarksShown() + game.Tutorials().BadMarksShown(), 0);
+}
+
+// "How to play" opens level 1 over whatever screen is up, and play takes the front.
+TEST_F(Tutorials, TheOpenerPlaysTheFirstLevelFromAnywhere) {
+    AidsGame game(folder.Path());
+    game.Play(8);
+    game.Asset<UIStateBase>("Home").Activate();
+    game.Step();
+    game.Asset<TutorialOpener>("TutorialOpener").OpenTutorialLevel();
+    game.Settle();
+    EXPECT_EQ(game.Asset<UISystem>("UISystem").CurrentState(), &game.Asset<UIStateBase>("Gameplay"));
+    EXPECT_EQ(game.Int("PlayingLevel").Value(), 1);
+    EXPECT_EQ(game.Script().CurrentPhase(), Phase::OneA);
 }
 
 TEST(TutorialLevels, OneAndTwoAlwaysThreeWithTheExtendedTutorial) {
