@@ -12,6 +12,7 @@
 #include "progression/cosmetics/background_changer.h"
 #include "progression/cosmetics/backgrounds_unlocking_manager.h"
 #include "progression/cosmetics/ball_set_unlocks.h"
+#include "progression/cosmetics/bottle_model_changer.h"
 #include "progression/cosmetics/items_setter.h"
 #include "progression/cosmetics/themes_manager.h"
 #include "progression/cosmetics/ui_unlock_background.h"
@@ -77,6 +78,7 @@ void RegisterProgressionTypes(Types& types) {
     types.Asset<BallModelSetActionEvent>("BallModelSetActionEvent");
     types.Asset<PopupDisplayEvent>("PopupDisplayEvent");
     types.Component<BackgroundChanger>("BackgroundChanger");
+    types.Component<BottleModelChanger>("BottleModelChanger");
     types.Component<UI_UnlockBottleModel>("UI_UnlockBottleModel");
     types.Component<UI_UnlockBackground>("UI_UnlockBackground");
 

@@ -234,8 +234,19 @@ Task<bool> AssetManagementSystem::DownloadDependencies(std::string path,
     if (source->Local(file)) {
         co_return true;
     }
-    auto done = std::make_shared<std::optional<bool>>();
-    source->Fetch(file, *this, onProgressChanged, [done](bool ok) { *done = ok; });
+    // A second ask while the file is on its way waits for the same fetch.
+    auto& shared = _downloads[file];
+    const bool first = !shared;
+    if (first) {
+        shared = std::make_shared<std::optional<bool>>();
+    }
+    auto done = shared;
+    if (first) {
+        source->Fetch(file, *this, onProgressChanged, [this, file, done](bool ok) {
+            *done = ok;
+            _downloads.erase(file);
+        });
+    }
     if (!done->has_value()) {
         auto answered = Until([done] { return done->has_value(); });
         co_await answered;

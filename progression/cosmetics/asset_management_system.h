@@ -104,6 +104,7 @@ private:
     Ref<IntVariable> _currentLevel;
     std::map<std::string, std::shared_ptr<AssetInMemory>> _inMemory;
     std::shared_ptr<ContentSource> _source;
+    std::map<std::string, std::shared_ptr<std::optional<bool>>> _downloads;  // fetches under way, by file
     int _nr = 0;
 };
 

@@ -23,7 +23,7 @@ void ThemesManager::Initialize() {
 }
 
 const Sprite* ThemesManager::PictureOf(int themeId) const {
-    const std::string address = "Bottles/" + std::to_string(themeId);
+    const std::string address = "bottles/" + std::to_string(themeId);
     for (const auto& picture : _themePictures) {
         if (picture.address == address) {
             return picture.preview.Get();

@@ -22,7 +22,7 @@ struct Theme {
 };
 
 /// Keeps the bottle themes whose art is in memory: the selected one from start-up, the unlocked ones after
-/// an unlock, and any the collection asks for. A theme is the shipped picture "Bottles/" + its number.
+/// an unlock, and any the collection asks for. A theme is the shipped picture "bottles/" + its number.
 /// Asking for a theme that is not in memory, or out of range, gives none, so the board keeps the bottles it
 /// has rather than showing another theme's picture with this one's ball places.
 ///

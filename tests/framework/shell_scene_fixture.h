@@ -128,8 +128,8 @@ protected:
         // One document, so that the files may name each other's assets as the game's loading allows. The
         // framework's systems and shared states are configured here as the game configures them.
         DataNode assets = ReadDataText(kGameFrame, "game.yaml");
-        for (const char* file : {"data/shell/screens.yaml", "data/shell/audio.yaml", "data/shell/systems.yaml",
-                                 "data/shell/onboarding.yaml"}) {
+        for (const char* file : {"data/shell/screens.yaml", "data/shell/audio.yaml",
+                                 "data/shell/systems.yaml", "data/shell/onboarding.yaml"}) {
             DataNode document = ReadDataFile(SourceAssets() / file);
             for (auto& item : document.Items()) {
                 assets.Push(std::move(item));

@@ -81,12 +81,21 @@ TEST_F(SettingsTest, ALinkWithoutAnAddressIsHiddenAndOneWithAnAddressShows) {
     EXPECT_TRUE(Logged("Opening URL: https://example.org/help"));
 }
 
+TEST_F(SettingsTest, OpeningThePopupLeavesTheChosenTabAsItIs) {
+    Open();
+    const auto tab = "Screens/Home/Menu/Safe/TabBar/Tabs/Home";
+    OpenSettings();
+    EXPECT_EQ(At(tab).GetComponent<Rect>()->SizeDelta(), glm::vec2(250, 206));
+}
+
 TEST_F(SettingsTest, InArabicTextsRunRightToLeftAndBackInEnglish) {
     Open({"device.language=ar"});
     OpenSettings();
     auto* title = At(std::string(kPanel) + "Ribbon/Title").GetComponent<Label>();
     EXPECT_EQ(title->Text(), "الإعدادات");
     EXPECT_TRUE(title->RightToLeft());
+    auto* caption = At("Screens/Home/Screen/Content/Play").GetComponentInChildren<Label>(true);
+    EXPECT_TRUE(caption->RightToLeft()) << caption->Text();
     Tap(std::string(kPanel) + "Languages/English");
     Step();
     EXPECT_EQ(title->Text(), "Settings");

@@ -70,7 +70,8 @@ private:
 /// analytics, and the log lines it produced.
 class ProgressionWorld {
 public:
-    ProgressionWorld() {
+    explicit ProgressionWorld(std::vector<std::filesystem::path> extraRoots = {})
+        : world(MakeOptions(assets, extraRoots)) {
         static const bool registered = [] {
             RegisterEngineTypes(Types::Global());
             RegisterFrameworkTypes(Types::Global());
@@ -118,8 +119,13 @@ public:
         return count;
     }
 
+    static WorldOptions MakeOptions(const TempFolder& folder, std::vector<std::filesystem::path> extraRoots) {
+        extraRoots.insert(extraRoots.begin(), folder.Path());
+        return WorldOptions{std::move(extraRoots)};
+    }
+
     TempFolder assets;
-    World world{WorldOptions{{assets.Path()}}};
+    World world;
     std::vector<AnalyticsEvent> events;
     std::vector<std::string> logs;
     EconomyBus* economyBus = nullptr;

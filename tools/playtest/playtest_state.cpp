@@ -139,6 +139,13 @@ void WriteState(Game& game, Json& state) {
             texts.push_back(label->PlainText());
         }
     }
+    auto balances = Json::object();
+    for (const char* name : {"Coins", "Hints", "Undos", "Restarts", "ExtraBottles", "Inversions"}) {
+        if (auto* balance = world.Assets().Find<IntVariable>(name)) {
+            balances[name] = balance->Value();
+        }
+    }
+    state["balances"] = std::move(balances);
     state["buttons"] = std::move(buttons);
     state["texts"] = std::move(texts);
 }
