@@ -105,6 +105,8 @@ BoardWorld::BoardWorld() : _world(WorldOptions{.assetRoots = {kGenerated, kSourc
         ReadDataText("nodes:\n  - {name: Gameplay, prefab: board/gameplay}\n", "board.yaml"), "Main");
     _world.Assets().Get<UIStateBase>("Gameplay").Activate();
     SetFlag("IsGameOn", true);
+    // No level life cycle teaches the power-up buttons here: with their tutorials off every button answers.
+    SetFlag("PowerUpsTutorial", false);
     Step();
 }
 
@@ -136,7 +138,8 @@ void BoardWorld::StepSeconds(double seconds) {
 
 bool BoardWorld::Settle(double limit) {
     for (double waited = 0; waited < limit; waited += kFrame) {
-        if (!Manager().IsMoving() && _world.GetTweens().Count() == 0) {
+        // The board at rest; the play aids' pointers (the stuck panel's arrows) may bob on without end.
+        if (!Manager().IsMoving()) {
             return true;
         }
         Step();
