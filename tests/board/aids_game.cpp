@@ -63,11 +63,11 @@ constexpr const char* kTestData = R"y(
 - {type: IntVariable, name: Hints, default: 3}
 - {type: IntVariable, name: Undos, default: 5}
 - {type: IntVariable, name: Restarts, default: 3}
-- {type: IntVariable, name: ExtraBottlesOwned, default: 2}
+- {type: IntVariable, name: ExtraBottles, default: 2}
 - {type: IntVariable, name: Inversions, default: 2}
 - {type: BoolVariable, name: IsPlayingWinScreen}
 - {type: QuorvelGameData, name: Wallet, fileId: wallet,
-   dataVariables: [Hints, Undos, Restarts, ExtraBottlesOwned, Inversions], saveOnChange: true}
+   dataVariables: [Hints, Undos, Restarts, ExtraBottles, Inversions], saveOnChange: true}
 - {type: UIStatePopup, name: TestPopup}
 )y";
 

@@ -93,5 +93,43 @@ TEST(HiddenColoursOnTheBoard, SeenBallsStaySeenOverUndoARelaunchAndInversion) {
     EXPECT_LE(game->HiddenCount(), hiddenAfterInversion);
 }
 
+/// A bottle in play that hides a ball and can be turned over, or -1.
+int AHiddenBottleToInvert(AidsGame& game) {
+    for (int i = 0; i < game.Board().ActiveBottles(); ++i) {
+        if (game.Hidden().HasHiddenColors(game.Bottle(i)) && BottleController::CanInvert(&game.Bottle(i))) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+// What an inversion showed is seen: a relaunch right after it shows the same balls, and so does a relaunch
+// after its undo.
+TEST(HiddenColoursOnTheBoard, WhatAnInversionShowedStaysSeenOverARelaunch) {
+    AidsFolder folder;
+    auto game = std::make_unique<AidsGame>(folder.Path());
+    game->CompletePowerUpTutorials();
+    game->Play(kHiddenLevel);
+    ASSERT_TRUE(game->Hidden().IsActive());
+    const int bottle = AHiddenBottleToInvert(*game);
+    ASSERT_GE(bottle, 0);
+    const auto realBefore = game->RealRows()[static_cast<std::size_t>(bottle)];
+    game->TapButton("Invert");
+    game->TapBottle(bottle);
+    game->Settle();
+    ASSERT_NE(game->RealRows()[static_cast<std::size_t>(bottle)], realBefore) << "the bottle was turned over";
+
+    Rows shown = game->ShownRows();
+    Relaunch(game, folder);
+    EXPECT_EQ(game->ShownRows(), shown) << "the relaunch after the inversion";
+
+    game->TapButton("Undo");
+    game->Settle();
+    ASSERT_EQ(game->RealRows()[static_cast<std::size_t>(bottle)], realBefore);
+    shown = game->ShownRows();
+    Relaunch(game, folder);
+    EXPECT_EQ(game->ShownRows(), shown) << "the relaunch after its undo";
+}
+
 }  // namespace
 }  // namespace tj::testing

@@ -163,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
                      game.TapBottle(move->Bottle2);
                  },
                  [](AidsGame& game, const Rows& before) { EXPECT_NE(game.RealRows(), before); }},
-        Teaching{"ExtraBottle", "ExtraBottleTutorialCompleted", 7, false, "ExtraBottlesOwned",
+        Teaching{"ExtraBottle", "ExtraBottleTutorialCompleted", 7, false, "ExtraBottles",
                  "Short of room? Add an empty bottle. The first one is free!",
                  [](AidsGame& game) { game.TapButton("ExtraBottle"); },
                  [](AidsGame& game, const Rows& before) {
