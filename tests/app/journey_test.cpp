@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "puzzle/solver/grid.h"
@@ -286,6 +287,18 @@ TEST(Journey, BotPlaysFromAFreshInstallByTapsAlone) {
         state = GoOn(bot, level);
         ASSERT_FALSE(::testing::Test::HasFailure()) << "the journey stops after level " << level;
         ExpectNoNegativeBalance(bot, level);
+    }
+    // Each power-up unlocked on the way taught itself, and the bot got through its free first use.
+    constexpr std::pair<const char*, int> kTaught[] = {{"UndoTutorialCompleted", 4},
+                                                       {"RestartTutorialCompleted", 5},
+                                                       {"HintTutorialCompleted", 6},
+                                                       {"ExtraBottleTutorialCompleted", 7}};
+    const auto stored = bot.Must("stored")["values"];
+    for (const auto& [name, unlock] : kTaught) {
+        if (levels >= unlock) {
+            const std::string key = std::string("PlayerData_") + name;
+            EXPECT_EQ(stored.value(key, std::string()), "True") << key << " is not stored as done";
+        }
     }
 }
 
