@@ -157,6 +157,7 @@ void ReawakenGiftAnimation::Describe(Fields& fields) {
 void ReawakenGiftAnimation::Activated() {
     UIBehaviour_Component::Activated();
     _collecting = false;
+    _collected = false;
     LockButtons(false);
 }
 
@@ -169,10 +170,11 @@ void ReawakenGiftAnimation::LockButtons(bool locked) {
 }
 
 void ReawakenGiftAnimation::ShowItemsParticles() {
-    if (_collecting || !_reawakeningGiftController) {
-        return;
+    if (_collecting || _collected || !_reawakeningGiftController) {
+        return;  // one gift, one collect
     }
     _collecting = true;
+    _collected = true;
     LockButtons(true);
     int coins = 0;
     const auto& items = _reawakeningGiftController->Items();

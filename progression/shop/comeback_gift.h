@@ -111,6 +111,7 @@ private:
     Ref<ReawakeningGiftController> _reawakeningGiftController;
     Ref<PauseHandler> _pauseHandler;
     bool _collecting = false;
+    bool _collected = false;
 };
 
 }  // namespace tj
