@@ -62,6 +62,7 @@ void UI_IAPPack_Name::Activated() {
         _text->SetText("");  // no texts yet: the next opening fills it
         return;
     }
+    _text->SetRightToLeft(_localizationSystem->CurrentLanguage() == Language::Arabic);
     _text->SetText(LocalizedPackName(*pack, *_localizationSystem));
 }
 

@@ -57,6 +57,8 @@ void UI_TestPurchaseSheet::Show(const std::string& productId, const std::string&
         name = _localizationSystem ? LocalizedPackName(*pack, *_localizationSystem) : pack->Locale();
     }
     if (_packName) {
+        _packName->SetRightToLeft(_localizationSystem &&
+                                  _localizationSystem->CurrentLanguage() == Language::Arabic);
         _packName->SetText(name);
     }
     if (_price) {
