@@ -6,16 +6,20 @@
 
 #include "engine/core/clock.h"
 #include "engine/render/particle_system.h"
+#include "engine/ui/label.h"
 #include "framework/shell/back/generic_popup.h"
 #include "framework/shell/register_types.h"
 #include "framework/storage/quorvel_game_data.h"
 #include "framework/storage/storage_system.h"
 #include "framework/systems/platform_access.h"
+#include "framework/ui/ui_state.h"
 #include "framework/variables/variable_kinds.h"
 #include "platform/storage/preference_store.h"
+#include "progression/economy/coin_events.h"
 #include "progression/economy/resource.h"
 #include "progression/shop/comeback_gift.h"
 #include "progression/shop/starter_pack.h"
+#include "progression/shop/ui_ask_rewarded_ad.h"
 #include "progression/store/iap_system.h"
 #include "progression/store/local/local_store.h"
 #include "progression_fixture.h"
@@ -339,6 +343,61 @@ TEST(OfferTest, AGiftWithoutCoinsClosesAtOnceOnCollect) {
     EXPECT_FALSE(game.Checking());
     EXPECT_EQ(game.Balance("Hints"), 3);
     EXPECT_EQ(game.Balance("Coins"), 100);
+}
+
+// Leaving the shop offers 50 free coins a quarter of a second later, unless the next screen is one that
+// comes over the shop (its sheet, a popup); without ads the watch button gives them at once, as a flight.
+constexpr const char* kFreeCoins = R"y(
+- {type: UIState, name: Shop}
+- {type: UIState, name: Home}
+- {type: UIStatePopup, name: TestPurchaseSheet}
+- {type: UIStatePopup, name: FreeCoinsPopup}
+- {type: IntVariable, name: FreeCoins, default: 50}
+- {type: Vector2IntEvent, name: StartFlight}
+- {type: SimpleEvent, name: FlightEnded}
+)y";
+
+constexpr const char* kFreeCoinsScene = R"y(
+nodes:
+  - name: Offer
+    components:
+      - {type: UI_AskRewardedAd, shopState: Shop, askRewardedState: FreeCoinsPopup, dontAskStates: [TestPurchaseSheet],
+         freeCoinsAmount: FreeCoins, onCoinsAnimationStarted: StartFlight, onCoinsAnimationEnded: FlightEnded,
+         amountText: Amount}
+    children:
+      - {name: Amount, components: [{type: Label, text: ""}]}
+)y";
+
+TEST(OfferTest, LeavingTheShopOffersFreeCoinsExceptForAScreenOverIt) {
+    ProgressionWorld game;
+    game.LoadAssets(kFreeCoins);
+    auto& scene = game.LoadScene(kFreeCoinsScene);
+    game.Step();
+    auto& offer = *scene.Find("Offer")->GetComponent<UI_AskRewardedAd>();
+    auto& amount = *scene.Find("Offer/Amount")->GetComponent<Label>();
+    auto* shop = &game.Asset<UIStateBase>("Shop");
+
+    offer.CheckAsk(shop);
+    offer.CheckAsk(&game.Asset<UIStateBase>("TestPurchaseSheet"));
+    game.Steps(5);
+    EXPECT_EQ(amount.Text(), "") << "the sheet comes over the shop";
+
+    offer.CheckAsk(shop);
+    offer.CheckAsk(&game.Asset<UIStateBase>("Home"));
+    game.Step(0.2);
+    EXPECT_EQ(amount.Text(), "");
+    game.Step(0.1);
+    EXPECT_EQ(amount.Text(), "x50");
+
+    int flown = 0;
+    Trackable owner;
+    game.Asset<Vector2IntEvent>("StartFlight")
+        .Subscribe(owner, [&](glm::vec2, int coins, SimpleEvent* ended) {
+            flown += coins;
+            EXPECT_EQ(ended, &game.Asset<SimpleEvent>("FlightEnded"));
+        });
+    offer.ShowRewardedAd();
+    EXPECT_EQ(flown, 50);
 }
 
 }  // namespace
