@@ -11,6 +11,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect.h"
 #include "framework/events/event_assets.h"
+#include "framework/localization/localization_system.h"
 #include "framework/ui/pause_handler.h"
 #include "framework/ui/ui_state.h"
 #include "framework/variables/variable_kinds.h"
@@ -64,6 +65,8 @@ void ReawakeningGiftController::Describe(Fields& fields) {
     fields("lines", _lines);
     fields("reawakeningGiftState", _reawakeningGiftState);
     fields("pauseHandler", _pauseHandler);
+    fields("localNotifSystem", _localNotifSystem);
+    fields("localizationSystem", _localizationSystem);
     fields("items", _items);
 }
 
@@ -71,6 +74,25 @@ void ReawakeningGiftController::OnEnable() {
     if (_onGameStarted) {
         _onGameStarted->Subscribe(*this, [this] { CheckGiftOffering(); });
     }
+    if (_localNotifSystem && !_notificationAdded) {
+        _notificationAdded = true;
+        _localNotifSystem->AddManagedNotification(*this, [this] { return ReawakeningNotification(); });
+    }
+}
+
+std::optional<ManagedLocalNotification> ReawakeningGiftController::ReawakeningNotification() const {
+    const bool active = _reawakeningGiftActive && _reawakeningGiftActive->Value();
+    if (!active || !_lastAppOpeningDate || !WasStored(_lastAppOpeningDate->Value())) {
+        return std::nullopt;
+    }
+    ManagedLocalNotification notification;
+    notification.title = _localizationSystem ? _localizationSystem->Localize("notification_title_reawak_gift")
+                                             : "notification_title_reawak_gift";
+    notification.message = _localizationSystem
+                               ? _localizationSystem->Localize("notification_body_reawak_gift")
+                               : "notification_body_reawak_gift";
+    notification.delaySeconds = (_reawakenGiftDays ? _reawakenGiftDays->Value() : 0) * kSecondsPerDay;
+    return notification;
 }
 
 void ReawakeningGiftController::OnDisable() {

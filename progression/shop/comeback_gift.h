@@ -6,6 +6,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/fields.h"
 #include "framework/ui/ui_behaviour.h"
+#include "progression/shop/local_notifications.h"
 
 namespace tj {
 
@@ -15,6 +16,7 @@ class DateTimeVariable;
 class Image;
 class IntVariable;
 class Label;
+class LocalizationSystem;
 class ParticleSystem;
 class PauseHandler;
 class Rect;
@@ -47,11 +49,12 @@ private:
 /// The comeback gift. At every start of the game it looks how long the player was away, by the date of the
 /// last start (which it then rewrites); after enough days, from level 3 on, it fills the gift popup's lines
 /// and opens the popup the next time a level is on screen. While it looks and while the gift is shown a
-/// shared flag tells other start-up offers to wait.
+/// shared flag tells other start-up offers to wait. An absent player is reminded of the gift by a local
+/// notification, once the game has those.
 ///
 /// Data: `reawakenGiftDays`, `currentLevel`, `reawakeningGiftActive`, `isCheckingReawakeningGift`,
 /// `lastAppOpeningDate`, `onGameStarted`, `lines` (the popup's lines, in order), `reawakeningGiftState`,
-/// `pauseHandler`, `items`.
+/// `pauseHandler`, `localNotifSystem`, `localizationSystem`, `items`.
 class ReawakeningGiftController final : public Component {
 public:
     static constexpr int kMinimumLevel = 3;
@@ -62,12 +65,15 @@ public:
     void OnDisable() override;
 
     void CheckGiftOffering();
+    /// The reminder of the gift: none while the gift is off or no start was ever stored.
+    [[nodiscard]] std::optional<ManagedLocalNotification> ReawakeningNotification() const;
     [[nodiscard]] const std::vector<ReawakeningGiftItem>& Items() const { return _items; }
     [[nodiscard]] bool GiftDue() const { return _giftDue; }
 
 private:
     Routine OfferGift();
 
+    bool _notificationAdded = false;
     Ref<IntVariable> _reawakenGiftDays;
     Ref<IntVariable> _currentLevel;
     Ref<BoolVariable> _reawakeningGiftActive;
@@ -77,6 +83,8 @@ private:
     std::vector<Ref<ReawakeningGiftItemUi>> _lines;
     Ref<UIStateBase> _reawakeningGiftState;
     Ref<PauseHandler> _pauseHandler;
+    Ref<LocalNotifications> _localNotifSystem;
+    Ref<LocalizationSystem> _localizationSystem;
     std::vector<ReawakeningGiftItem> _items;
     bool _giftDue = false;
     Routine _offer;

@@ -333,6 +333,18 @@ TEST(OfferTest, NoGiftTooSoonBelowLevelThreeOrWithoutAStoredDate) {
     }
 }
 
+TEST(OfferTest, TheGiftsReminderComesAfterItsDaysOnlyWhileTheGiftIsOnAndAStartWasStored) {
+    GiftWorld game;
+    EXPECT_FALSE(game.Controller().ReawakeningNotification()) << "no start stored yet";
+    game.StartAfter(1);
+    const auto reminder = game.Controller().ReawakeningNotification();
+    ASSERT_TRUE(reminder);
+    EXPECT_DOUBLE_EQ(reminder->delaySeconds, 3 * kDay);
+    EXPECT_EQ(reminder->title, "notification_title_reawak_gift");
+    game.Asset<BoolVariable>("GiftActive").SetValue(false);
+    EXPECT_FALSE(game.Controller().ReawakeningNotification());
+}
+
 TEST(OfferTest, AGiftWithoutCoinsClosesAtOnceOnCollect) {
     GiftWorld game;
     game.Asset<IntVariable>("GiftCoins").SetValue(0);
