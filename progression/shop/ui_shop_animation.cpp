@@ -117,6 +117,10 @@ void UI_ShopAnimation::PlayCoinsParticles(int amount) {
     }
     // The flight takes its coins from the award, so it starts together with it.
     GetWorld().GetScheduler().After(*this, kAwardDelay, [this, amount] {
+        if (!_coinFlight) {
+            OnAnimationCompleted();
+            return;
+        }
         const glm::vec2 from =
             _startAnimationPoint ? _startAnimationPoint->GetNode().WorldPosition() : glm::vec2(0);
         _coinFlight->Fly(amount, from, [this] { OnAnimationCompleted(); });
