@@ -30,6 +30,7 @@
 #include "progression/economy/ui_resource_text.h"
 #include "progression/offers/ui_chest_behaviour.h"
 #include "progression/offers/ui_resource_reward.h"
+#include "progression/shop/register_shop_types.h"
 #include "progression/win/localized_labels.h"
 #include "progression/win/next_level_button_animator.h"
 #include "progression/win/reward_progress_animator.h"
@@ -94,6 +95,7 @@ void RegisterProgressionTypes(Types& types) {
     types.Component<SequentialFader>("SequentialFader");
 
     RegisterStoreTypes(types);
+    RegisterShopTypes(types);
 }
 
 }  // namespace tj
