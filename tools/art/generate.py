@@ -28,6 +28,7 @@ HAND_WRITTEN = {
     "ui/glow": (512, 512), "ui/rays": (1080, 1080), "ui/dim": (8, 8), "ui/ad_mark": (132, 64),
     "icons/chest": (200, 170), "icons/chest_open": (200, 200), "icons/tutorial_hand": (160, 160),
     "icons/arrow": (120, 120), "icons/map_pin": (120, 120),
+    "ui/trail_dot": (36, 36),
     "fx/sparkle": (64, 64), "fx/star_particle": (48, 48),
     **{f"fx/confetti_{i}": (24, 14) for i in range(1, 7)},
 }
