@@ -17,6 +17,7 @@
 #include "progression/collection/ui_bottle_item.h"
 #include "progression/collection/ui_item_loading_progress.h"
 #include "progression/collection/ui_theme_scroller.h"
+#include "progression/collection/ui_themes_events.h"
 #include "progression/collection/ui_toggle.h"
 #include "progression/cosmetics/asset_management_system.h"
 #include "progression/cosmetics/background_changer.h"
@@ -106,6 +107,7 @@ void RegisterProgressionTypes(Types& types) {
     types.Component<CollectionController>("CollectionController");
     types.Component<UI_ThemeScroller>("UI_ThemeScroller");
     types.Component<UI_VisualsLine>("UI_VisualsLine");
+    types.Component<UI_ThemesEvents>("UI_ThemesEvents");
     types.Component<UI_Toggle>("UI_Toggle");
     types.Component<UI_BackgroundItem>("UI_BackgroundItem");
     types.Component<UI_BallItem>("UI_BallItem");

@@ -13,6 +13,9 @@
 #include "progression/collection/collection_state.h"
 #include "progression/collection/ui_ball_item.h"
 #include "progression/collection/ui_item_loading_progress.h"
+#include "progression/collection/ui_themes_events.h"
+#include "progression/cosmetics/unlock_records.h"
+#include "progression/cosmetics/unlocking_manager.h"
 #include "progression/economy/resource.h"
 #include "progression_fixture.h"
 
@@ -43,6 +46,24 @@ constexpr const char* kAround = R"y(
 - {type: BoolVariable, name: CanPause, default: true}
 - {type: PauseHandler, name: PauseHandler, gameState: Gameplay, emptyPopupState: EmptyPopup, isGameOn: IsGameOn, canPause: CanPause}
 - {type: CollectionStateVariable, name: CollectionTab, default: Balls}
+- {type: StringVariable, name: SelectedBackground, default: Backgrounds/1}
+- {type: StringVariable, name: SelectedBottleModel, default: bottles/1}
+- {type: ListVariable_String, name: UnlockedBottleModels}
+- {type: IntVariable, name: AvailableBottles}
+- {type: BottlesDataVariable, name: BottlesData}
+- type: BottlesVariable_Configurable
+  name: BottlesRemote
+  configName: bottlesUnlock
+  default: '{"t": [{"a": "bottles/1", "l": 0}, {"a": "bottles/2", "l": 3}, {"a": "bottles/3", "l": 6, "c": 500}]}'
+- type: BottleUnlockingManager
+  name: BottleUnlockingManager
+  bottlesData: BottlesData
+  bottlesVariableConfigurable: BottlesRemote
+  unlocked: UnlockedBottleModels
+  selected: SelectedBottleModel
+  available: AvailableBottles
+  currentLevel: CurrentLevel
+- {type: ReportsProbe, name: Reports}
 )y";
 
 // One ball-set cell as the collection builds it: the card is its toggle, the locked look covers it and buys.
@@ -93,6 +114,14 @@ nodes:
         children:
           - {name: Balls, components: [{type: Rect}, {type: CanvasGroup}]}
           - {name: Themes, components: [{type: Rect}, {type: CanvasGroup}]}
+      - name: Screen
+        components:
+          - {type: Rect}
+          - {type: UIBehaviour, activeStates: [Collection]}
+          - {type: UI_ThemesEvents, levelVariable: CurrentLevel, eventsManager: Reports,
+             bottleUnlockingManager: BottleUnlockingManager}
+        children:
+          - {name: Content, components: [{type: Rect}]}
       - name: Progress
         components: [{type: Rect}, {type: UI_ItemLoadingProgress, content: Bar, progressText: Bar/Text}]
         children:
@@ -102,9 +131,28 @@ nodes:
               - {name: Text, components: [{type: Rect}, {type: Label}]}
 )y";
 
+/// Keeps what the collection reports on closing.
+class ReportsProbe final : public CosmeticsEventsReporter {
+public:
+    void BackgroundSet(int level, int id, const std::string& themeSet) override {
+        lines.push_back("background_set " + std::to_string(level) + " " + std::to_string(id) + " " +
+                        themeSet);
+    }
+    void BottleModelSet(int level, int id, const std::string& themeSet) override {
+        lines.push_back("bottlemodel_set " + std::to_string(level) + " " + std::to_string(id) + " " +
+                        themeSet);
+    }
+    std::vector<std::string> lines;
+};
+
 class CollectionTest : public ProgressionTest {
 protected:
     CollectionTest() {
+        static const bool registered = [] {
+            Types::Global().Asset<ReportsProbe>("ReportsProbe");
+            return true;
+        }();
+        (void)registered;
         LoadAssets(kAround);
         scene = &LoadScene(kCell);
         Step();
@@ -215,6 +263,34 @@ TEST_F(CollectionTest, TheTabsTakeOnlyExactNamesAndAPageOnItsWayOutTakesNoTaps) 
     Steps(3);
     EXPECT_FLOAT_EQ(balls->Alpha(), 0.0f);
     EXPECT_FLOAT_EQ(themes->Alpha(), 1.0f);
+}
+
+TEST_F(CollectionTest, ClosingReportsOnlyTheBackgroundAndThemeThatEndedUpChanged) {
+    Asset<BottleUnlockingManager>("BottleUnlockingManager").Initialize();
+    auto& ui = Asset<UISystem>("UISystem");
+    auto& reports = Asset<ReportsProbe>("Reports").lines;
+    Step();
+    ui.ChangeState(&Asset<UIStateBase>("Gameplay"));
+    Step();
+    EXPECT_TRUE(reports.empty());  // nothing changed
+
+    ui.ChangeState(&Asset<UIStateBase>("Collection"));
+    Step();
+    Asset<StringVariable>("SelectedBottleModel").SetValue("bottles/3");  // bought: a price
+    Asset<StringVariable>("SelectedBackground").SetValue("Backgrounds/12");
+    ui.ChangeState(&Asset<UIStateBase>("Gameplay"));
+    Step();
+    EXPECT_EQ(reports, (std::vector<std::string>{"background_set 10 12 progress_unlock",
+                                                 "bottlemodel_set 10 3 purchase"}));
+
+    reports.clear();
+    ui.ChangeState(&Asset<UIStateBase>("Collection"));
+    Step();
+    Asset<StringVariable>("SelectedBottleModel").SetValue("bottles/2");
+    Asset<StringVariable>("SelectedBottleModel").SetValue("bottles/3");  // undone before closing
+    ui.ChangeState(&Asset<UIStateBase>("Gameplay"));
+    Step();
+    EXPECT_TRUE(reports.empty());
 }
 
 TEST_F(CollectionTest, TheDownloadBarKnowsItemsByNumberWhateverTheirCountAndRoundsHalvesToEven) {
