@@ -32,6 +32,7 @@ HAND_WRITTEN = {
     "ui/progress_track": (140, 140),
     "icons/coins_pile": (160, 160), "icons/coins_sack": (160, 160), "icons/coins_chest": (160, 160),
     "icons/gift_box": (200, 200),
+    "ui/trail_dot": (36, 36),
     "fx/sparkle": (64, 64), "fx/star_particle": (48, 48),
     **{f"fx/confetti_{i}": (24, 14) for i in range(1, 7)},
 }
