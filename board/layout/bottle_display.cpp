@@ -273,14 +273,11 @@ void BottleDisplay::HideBottles() {
 }
 
 void BottleDisplay::ToggleBottlesDisplay(bool isActive) {
+    // The whole pool, also when showing: the bottles a level leaves unused stand off screen, and the board
+    // is shown before the level that it plays has set up its bottles, so counting only the bottles in use
+    // then would leave the glass of the coming level faded out.
     const auto bottles = _bottleManager->BottleControllers();
-    int count = static_cast<int>(bottles.size());
-    if (isActive) {
-        count = _bottleManager->ActiveBottles();
-        if (_isCustomPosition && _isCustomPosition->Value()) {
-            count = std::max(count, _customPositionActiveBottles);
-        }
-    }
+    const int count = static_cast<int>(bottles.size());
     const float target = isActive ? 1.0f : 0.0f;
     const float seconds = _bottlesFadeDuration ? _bottlesFadeDuration->Value() : 0.25f;
     for (int i = 0; i < count && i < static_cast<int>(bottles.size()); ++i) {

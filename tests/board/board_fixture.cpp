@@ -99,6 +99,7 @@ BoardWorld::BoardWorld() : _world(WorldOptions{.assetRoots = {kGenerated, kSourc
     }
     _world.Assets().LoadDocument(ReadDataText(R"y(
 - {type: IntVariable, name: ExtraBottlesOwned, default: 3}
+- {type: UIStatePopup, name: Settings}
 )y",
                                               "board_test_assets.yaml"));
     _scene = &_world.LoadScene(
