@@ -16,50 +16,21 @@ bool PlainPrefsMigrator::ShouldMigrate(const std::string& key) const {
     return store != nullptr && !key.empty() && store->Has(key);
 }
 
-std::optional<bool> PlainPrefsMigrator::TakeBool(const std::string& key) {
-    auto number = TakeInt(key);
+std::optional<bool> PlainPrefsMigrator::ReadBool(const std::string& key) const {
+    auto number = ReadInt(key);
     return number ? std::optional<bool>(*number != 0) : std::nullopt;
 }
 
-std::optional<std::int64_t> PlainPrefsMigrator::TakeInt(const std::string& key) {
-    auto* store = _store;
-    if (store == nullptr) {
-        return std::nullopt;
-    }
-    auto number = store->Int(key);
-    if (number) {
-        store->Delete(key);
-    }
-    return number;
+std::optional<std::int64_t> PlainPrefsMigrator::ReadInt(const std::string& key) const {
+    return _store != nullptr ? _store->Int(key) : std::nullopt;
 }
 
-std::optional<double> PlainPrefsMigrator::TakeDouble(const std::string& key) {
-    auto* store = _store;
-    if (store == nullptr) {
-        return std::nullopt;
-    }
-    auto number = store->Double(key);
-    if (number) {
-        store->Delete(key);
-    }
-    return number;
+std::optional<double> PlainPrefsMigrator::ReadDouble(const std::string& key) const {
+    return _store != nullptr ? _store->Double(key) : std::nullopt;
 }
 
-std::optional<std::string> PlainPrefsMigrator::TakeText(const std::string& key) {
-    auto* store = _store;
-    if (store == nullptr) {
-        return std::nullopt;
-    }
-    auto text = store->Text(key);
-    if (text) {
-        store->Delete(key);
-    }
-    return text;
-}
-
-std::optional<std::string> PlainPrefsMigrator::PeekText(const std::string& key) const {
-    auto* store = _store;
-    return store != nullptr ? store->Text(key) : std::nullopt;
+std::optional<std::string> PlainPrefsMigrator::ReadText(const std::string& key) const {
+    return _store != nullptr ? _store->Text(key) : std::nullopt;
 }
 
 void PlainPrefsMigrator::Drop(const std::string& key) {

@@ -103,6 +103,12 @@ void QuorvelGameData::MigratePlainPrefs() {
     }
 }
 
+void QuorvelGameData::DropMigratedPrefs() {
+    for (auto* variable : _variables) {
+        variable->DropMigrated();
+    }
+}
+
 void QuorvelGameData::Save() {
     if (!_storageSystem || !_storageSystem->Initialized()) {
         _shouldSave = true;

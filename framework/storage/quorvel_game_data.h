@@ -36,6 +36,8 @@ public:
     void SetForSave() { _shouldSave = true; }
     /// Takes over what an older build kept in the plain preference store for this file's variables.
     void MigratePlainPrefs();
+    /// Removes the older keys that the migration took values from.
+    void DropMigratedPrefs();
 
     [[nodiscard]] bool Loaded() const { return _loaded; }
     [[nodiscard]] bool Migrated() const { return _migrated; }

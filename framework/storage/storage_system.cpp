@@ -198,7 +198,10 @@ void StorageSystem::Load() {
         for (auto* file : SaveFiles()) {
             file->ForceSave();
         }
-        // The older keys go only once the save files hold their values.
+        // The older keys go only once every save file holds their values.
+        for (auto* file : SaveFiles()) {
+            file->DropMigratedPrefs();
+        }
         if (access != nullptr && access->plainStore != nullptr) {
             if (auto flushed = access->plainStore->Flush(); !flushed) {
                 StorageLogger.Log("Could not clear the older preferences: " + flushed.error,

@@ -147,28 +147,34 @@ public:
         if (_migrationKey.empty()) {
             return;
         }
-        PlainPrefsMigrator migrator(GetWorld());
+        const PlainPrefsMigrator migrator(GetWorld());
         if constexpr (std::is_same_v<T, bool>) {
-            TakeOver(migrator.TakeBool(_migrationKey));
+            TakeOver(migrator.ReadBool(_migrationKey));
         } else if constexpr (std::is_integral_v<T>) {
-            TakeOver(migrator.TakeInt(_migrationKey));
+            TakeOver(migrator.ReadInt(_migrationKey));
         } else if constexpr (std::is_floating_point_v<T>) {
-            TakeOver(migrator.TakeDouble(_migrationKey));
+            TakeOver(migrator.ReadDouble(_migrationKey));
         } else if constexpr (std::is_same_v<T, std::string>) {
-            TakeOver(migrator.TakeText(_migrationKey));
+            TakeOver(migrator.ReadText(_migrationKey));
         } else {
             // Lists, records and dates were kept as their text; one this build cannot read stays behind.
-            auto text = migrator.PeekText(_migrationKey);
+            auto text = migrator.ReadText(_migrationKey);
             if (!text) {
                 return;
             }
             try {
                 SetValue(_serializer.Deserialize(*text));
-                migrator.Drop(_migrationKey);
+                _migrated = true;
             } catch (const std::exception& error) {
                 CoreLogger.Log("Cannot migrate " + Name() + " from '" + *text + "': " + error.what(),
                                LogSeverity::Error);
             }
+        }
+    }
+    void DropMigrated() override {
+        if (_migrated) {
+            PlainPrefsMigrator(GetWorld()).Drop(_migrationKey);
+            _migrated = false;
         }
     }
 
@@ -190,6 +196,7 @@ private:
     void TakeOver(std::optional<Stored> stored) {
         if (stored) {
             SetValue(static_cast<T>(*stored));
+            _migrated = true;
         }
     }
     void ScheduleNotification() {
@@ -199,6 +206,7 @@ private:
     U _serializer;
     std::string _key;
     std::string _migrationKey;
+    bool _migrated = false;
     T _defaultValue{};
     bool _isDirty = false;
     std::string _serialized;

@@ -38,6 +38,8 @@ public:
     [[nodiscard]] virtual bool NeedsMigration() const { return false; }
     /// Takes the older build's value over, which then counts as changed.
     virtual void Migrate() {}
+    /// Removes the older key that `Migrate` took a value from.
+    virtual void DropMigrated() {}
 };
 
 }  // namespace tj

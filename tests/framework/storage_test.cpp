@@ -119,6 +119,8 @@ constexpr const char* kMigratingData = R"y(
 - {type: Condition_Migration, name: PrefsMigration}
 - {type: IntVariable, name: Coins, default: 50, migrationKey: Coins}
 - {type: IntVariable, name: Hints, default: 3, migrationKey: Hints}
+- {type: IntVariable, name: PlayingLevel, default: 1, migrationKey: Level}
+- {type: IntVariable, name: CurrentLevel, default: 1, migrationKey: Level}
 - {type: BoolVariable, name: MusicOn, default: true, migrationKey: Music}
 - {type: FloatVariable, name: Volume, default: 1, migrationKey: Volume}
 - {type: StringVariable, name: PlayerName, migrationKey: Name}
@@ -127,8 +129,8 @@ constexpr const char* kMigratingData = R"y(
    migrationKey: LastPlayed}
 - {type: IntVariable, name: Moves}
 - {type: StorageSystem, name: StorageSystem, prefsMigrationCondition: PrefsMigration}
-- {type: QuorvelGameData, name: Wallet, fileId: wallet, dataVariables: [Coins, Hints, MusicOn, Volume]}
-- {type: QuorvelGameData, name: Profile, fileId: profile, dataVariables: [PlayerName, Owned, LastPlayed, Moves]}
+- {type: QuorvelGameData, name: Wallet, fileId: wallet, dataVariables: [Coins, Hints, MusicOn, Volume, CurrentLevel]}
+- {type: QuorvelGameData, name: Profile, fileId: profile, dataVariables: [PlayerName, Owned, LastPlayed, Moves, PlayingLevel]}
 - {type: QuorvelGameConfig_Storage, name: GameConfig_Storage, gameData: [Wallet, Profile]}
 )y";
 
@@ -159,6 +161,7 @@ public:
 void WriteOlderBuildPrefs(const std::filesystem::path& folder) {
     auto older = PreferenceStore::Open(folder / "prefs.db", PreferenceStore::Kind::Plain);
     older.SetInt("Coins", 750);
+    older.SetInt("Level", 42);
     older.SetInt("Music", 0);
     older.SetDouble("Volume", 0.25);
     older.SetText("Name", "Ada");
@@ -177,6 +180,9 @@ TEST_F(StorageTest, AnOlderBuildsPlainPreferencesMoveIntoTheSavesOnce) {
         EXPECT_TRUE(game->Storage().Loaded());  // so the starting amounts are not written over them
         EXPECT_EQ(game->Asset<IntVariable>("Coins").Value(), 750);
         EXPECT_EQ(game->Asset<IntVariable>("Hints").Value(), 3);  // the older build had none: the default
+        // One older key may feed two variables of two files.
+        EXPECT_EQ(game->Asset<IntVariable>("CurrentLevel").Value(), 42);
+        EXPECT_EQ(game->Asset<IntVariable>("PlayingLevel").Value(), 42);
         EXPECT_FALSE(game->Asset<BoolVariable>("MusicOn").Value());
         EXPECT_FLOAT_EQ(game->Asset<FloatVariable>("Volume").Value(), 0.25f);
         EXPECT_EQ(game->Asset<StringVariable>("PlayerName").Value(), "Ada");
@@ -186,6 +192,7 @@ TEST_F(StorageTest, AnOlderBuildsPlainPreferencesMoveIntoTheSavesOnce) {
         EXPECT_EQ(game->store.Text("PlayerData_Coins"), "750");
         EXPECT_TRUE(game->store.Has("PlayerData_Moves"));
         EXPECT_FALSE(game->plain.Has("Coins"));
+        EXPECT_FALSE(game->plain.Has("Level"));
         EXPECT_FALSE(game->plain.Has("Name"));
         EXPECT_TRUE(game->plain.Has("LastPlayed"));
     }
