@@ -78,8 +78,14 @@ void BottleDisplay::Awake() {
 }
 
 void BottleDisplay::OnEnable() {
-    _initializedSubscription =
-        _bottleManager->OnBottlesInitialized.Connect(*this, [this] { SetDefaultInitializedPosition(); });
+    _initializedSubscription = _bottleManager->OnBottlesInitialized.Connect(*this, [this] {
+        SetDefaultInitializedPosition();
+        // The screen may have been shown before this board was built (Play opens it, then the level
+        // starts), or with fewer bottles: every bottle of the new board shows its glass.
+        if (_bottleDisplayed) {
+            ToggleBottlesDisplay(true);
+        }
+    });
     _repositionSubscription = _bottleManager->OnBottlesRepositioning.Connect(
         *this, [this](BottleList bottles, int active) { SetPosition(bottles, active); });
     if (_onHideBottles) {
@@ -273,11 +279,14 @@ void BottleDisplay::HideBottles() {
 }
 
 void BottleDisplay::ToggleBottlesDisplay(bool isActive) {
-    // The whole pool, also when showing: the bottles a level leaves unused stand off screen, and the board
-    // is shown before the level that it plays has set up its bottles, so counting only the bottles in use
-    // then would leave the glass of the coming level faded out.
     const auto bottles = _bottleManager->BottleControllers();
-    const int count = static_cast<int>(bottles.size());
+    int count = static_cast<int>(bottles.size());
+    if (isActive) {
+        count = _bottleManager->ActiveBottles();
+        if (_isCustomPosition && _isCustomPosition->Value()) {
+            count = std::max(count, _customPositionActiveBottles);
+        }
+    }
     const float target = isActive ? 1.0f : 0.0f;
     const float seconds = _bottlesFadeDuration ? _bottlesFadeDuration->Value() : 0.25f;
     for (int i = 0; i < count && i < static_cast<int>(bottles.size()); ++i) {

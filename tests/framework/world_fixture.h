@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/clock.h"
 #include "engine/data/data_node.h"
 #include "engine/scene/world.h"
 #include "framework/logging/log_utils.h"
@@ -40,8 +41,9 @@ private:
 /// log line is kept. Each test program registers the types it needs before it loads anything.
 class WorldFixture {
 public:
-    explicit WorldFixture(std::vector<std::filesystem::path> extraRoots = {})
-        : world(MakeOptions(assets, std::move(extraRoots))) {
+    /// `clock`: the date the world reads; none gives the world its own.
+    explicit WorldFixture(std::vector<std::filesystem::path> extraRoots = {}, Clock* clock = nullptr)
+        : world(MakeOptions(assets, std::move(extraRoots), clock)) {
         LogUtils::SubscribeOnLog(_logOwner,
                                  [this](const LogData& data) { logs.push_back(data.GetMessage()); });
     }
@@ -71,9 +73,12 @@ public:
     std::vector<std::string> logs;
 
 private:
-    static WorldOptions MakeOptions(const TempFolder& folder, std::vector<std::filesystem::path> extraRoots) {
+    static WorldOptions MakeOptions(const TempFolder& folder, std::vector<std::filesystem::path> extraRoots,
+                                    Clock* clock) {
         extraRoots.insert(extraRoots.begin(), folder.Path());
-        return WorldOptions{std::move(extraRoots)};
+        WorldOptions options{std::move(extraRoots)};
+        options.clock = clock;
+        return options;
     }
 
     Trackable _logOwner;

@@ -46,8 +46,8 @@ public:
 /// analytics, and the log lines it produced.
 class ProgressionWorld : public WorldFixture {
 public:
-    explicit ProgressionWorld(std::vector<std::filesystem::path> extraRoots = {})
-        : WorldFixture(std::move(extraRoots)) {
+    explicit ProgressionWorld(std::vector<std::filesystem::path> extraRoots = {}, Clock* clock = nullptr)
+        : WorldFixture(std::move(extraRoots), clock) {
         static const bool registered = [] {
             RegisterEngineTypes(Types::Global());
             RegisterFrameworkTypes(Types::Global());
