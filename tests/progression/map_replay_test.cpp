@@ -28,7 +28,7 @@ std::pair<int, int> AnyMove(const Rows& board) {
 
 TEST(MapReplayTest, AnEarlierLevelIsReplayedFromTheMapAndTheFurthestBoardWaits) {
     TempFolder data;
-    // A player on level 5 has been taught undo already, so its lesson does not hold the board.
+    // The first-use tutorials of level 5's power-ups are done, so that no tutorial holds the Home button.
     GameSession game(data.Path(), {{"PlayerData_CurrentLevel", "5"},
                                    {"PlayerData_PlayingLevel", "5"},
                                    {"PlayerData_UndoTutorialCompleted", "True"},
