@@ -35,7 +35,8 @@ class StringVariable;
 /// returns from one. The display rules belong to its format handlers.
 ///
 /// Every answer of the service is brought to the main thread before it touches an ad. Without an ad service
-/// provided by the game it serves house ads (see HouseAdService). Its bus handler answers `AdsCommands`.
+/// provided by the game (which must outlive the world) it serves house ads (see HouseAdService). Its bus
+/// handler answers `AdsCommands`.
 ///
 /// Data: the system's fields, `configName` ("GameConfig_Ads"), `revenueData`, `adHighCpmImpressionsShown`,
 /// `lastProgressLevel`, `adsClicked`, `reportAdRequestStart`, `creativeDebuggerEnabled`, `cachedUserGender`,

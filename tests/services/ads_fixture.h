@@ -123,6 +123,9 @@ struct AdsTestConfig {
 /// and the no-ads flag.
 class AdsTest : public ServicesTest {
 protected:
+    // The world goes first: the ads system lets go of the service it was given as it ends.
+    ~AdsTest() override { world.reset(); }
+
     static constexpr const char* kUnits =
         R"({"banner_units":[{"android_id":"banner-a"},{"android_id":"banner-b"}],)"
         R"("interstitial_units":[{"android_id":"inter-a"},{"android_id":"inter-high","is_high_cpm":true},)"
