@@ -69,6 +69,10 @@ Game::Game(Options options) : _options(std::move(options)) {
         for (const auto& [key, text] : launch.store) {
             store.SetText(key, text);
         }
+        // An earlier run that stored these would also have left the save marker behind.
+        if (!store.Has("usePlayerPrefs")) {
+            store.SetText("usePlayerPrefs", "true");
+        }
         if (auto flushed = store.Flush(); !flushed) {
             throw std::runtime_error("cannot write the stored values: " + flushed.error);
         }

@@ -6,8 +6,9 @@
 #include "engine/scene/types.h"
 #include "framework/register_types.h"
 #include "framework/shell/register_types.h"
-#include "services/register_types.h"
+#include "progression/register_types.h"
 #include "puzzle/register_types.h"
+#include "services/register_types.h"
 
 namespace tj {
 
@@ -17,10 +18,11 @@ void RegisterAllTypes() {
         RegisterEngineTypes(types);
         RegisterFrameworkTypes(types);
         RegisterShellTypes(types);
-        RegisterServicesTypes(types);
-        RegisterAppTypes(types);
         RegisterPuzzleTypes(types);
         RegisterBoardTypes(types);
+        RegisterProgressionTypes(types);
+        RegisterServicesTypes(types);
+        RegisterAppTypes(types);
         return true;
     }();
     (void)registered;

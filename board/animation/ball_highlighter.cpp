@@ -127,6 +127,17 @@ bool BallHighlighter::IsLifting(const BallsController& ballsController) const {
     return false;
 }
 
+bool BallHighlighter::IsMoving() const {
+    for (const auto& position : _highlightTweens) {
+        for (const auto& tween : position) {
+            if (tween.IsActive()) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 bool BallHighlighter::IsLifted(const BallsController& ballsController) const {
     return _selectedBottles.contains(&ballsController);
 }

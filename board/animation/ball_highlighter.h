@@ -51,6 +51,8 @@ public:
     void Reset();
     void SetDefaultScale(float scale) { _defaultScale = glm::vec2(scale, scale); }
 
+    /// Whether any lift or drop still moves balls.
+    [[nodiscard]] bool IsMoving() const;
     /// Whether the lift of this bottle is still rising.
     [[nodiscard]] bool IsLifting(const BallsController& ballsController) const;
     [[nodiscard]] bool IsLifted(const BallsController& ballsController) const;

@@ -4,6 +4,7 @@
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
+#include "framework/shell/ui_system_field.h"
 #include "framework/ui/ui_state.h"
 #include "framework/ui/ui_system.h"
 #include "puzzle/bottle/bottle_controller.h"
@@ -15,7 +16,7 @@ void BottleFilledAnimation::Describe(Fields& fields) {
     fields("offset", _offset);
     fields("bottleFilledConfetti", _bottleFilledConfetti);
     fields("onBottleFilled", _onBottleFilled);
-    fields("uiSystem", _uiSystem);
+    UISystemField(fields, _uiSystem);
     fields("fireworks", _fireworks);
 }
 

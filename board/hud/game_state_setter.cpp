@@ -2,6 +2,7 @@
 
 #include "engine/scene/fields.h"
 #include "framework/events/event_assets.h"
+#include "framework/shell/ui_system_field.h"
 #include "framework/ui/ui_state.h"
 #include "framework/ui/ui_system.h"
 #include "framework/variables/variable_kinds.h"
@@ -15,7 +16,7 @@ void GameStateSetter::Describe(Fields& fields) {
     fields("onHideBottles", _onHideBottles);
     fields("emptyPopupState", _emptyPopupState);
     fields("gameplayState", _gameplayState);
-    fields("uiSystem", _uiSystem);
+    UISystemField(fields, _uiSystem);
     fields.Call("HideBottles", [this] { HideBottles(); });
 }
 

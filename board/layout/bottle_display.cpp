@@ -15,6 +15,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect.h"
 #include "framework/events/event_assets.h"
+#include "framework/shell/ui_system_field.h"
 #include "framework/ui/ui_state.h"
 #include "framework/ui/ui_system.h"
 #include "framework/variables/variable_kinds.h"
@@ -55,7 +56,7 @@ void BottleDisplay::Describe(Fields& fields) {
     fields.Required("camera", _camera);
     fields.Required("bottleManager", _bottleManager);
     fields("showBottlesStates", _showBottlesStates);
-    fields("uiSystem", _uiSystem);
+    UISystemField(fields, _uiSystem);
     fields("canvasHeight", _canvasHeight);
     fields("maxBannerHeight", _maxBannerHeight);
     fields.Call("ShowBottles", [this] { ShowBottles(); });

@@ -4,6 +4,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
+#include "framework/shell/ui_system_field.h"
 #include "framework/ui/ui_state.h"
 #include "framework/ui/ui_system.h"
 #include "puzzle/bottle/bottle_controller.h"
@@ -15,7 +16,7 @@ void BottleBubblesHandler::Describe(Fields& fields) {
     fields("bubblesParticle", _bubblesParticle);
     fields.Required("bottleManager", _bottleManager);
     fields("onUndoLastCommandEvent", _onUndoLastCommandEvent);
-    fields("uiSystem", _uiSystem);
+    UISystemField(fields, _uiSystem);
 }
 
 void BottleBubblesHandler::OnEnable() {

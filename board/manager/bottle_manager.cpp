@@ -88,6 +88,19 @@ void BottleManager::Describe(Fields& fields) {
     fields.Call("RepositionBottles", [this] { RepositionBottles(); });
 }
 
+void BottleManager::Awake() {
+    // Scripts that wait for the game to settle wait for the board too: a pour, a lift or a drop.
+    GetWorld().AddBusyProbe(*this, [this] { return IsMoving(); });
+}
+
+bool BottleManager::IsMoving() const {
+    if (IsTransferring() || (_highlighter && _highlighter->IsMoving())) {
+        return true;
+    }
+    return std::any_of(_bottleControllers.begin(), _bottleControllers.end(),
+                       [](const auto& controller) { return controller && !controller->CanSelect(); });
+}
+
 void BottleManager::OnEnable() {
     if (static_cast<int>(_bottleControllers.size()) > BottleSettings::MAX_BOTTLES) {
         throw std::logic_error("the board holds at most 16 bottles");

@@ -63,10 +63,13 @@ struct ScreenRectangle {
 class BottleManager final : public IBottleManager {
 public:
     void Describe(Fields& fields) override;
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 
     void Initialize(const LevelStartedData& levelStartedData);
+    /// Whether anything still moves on the board: a pour, a lift or a drop.
+    [[nodiscard]] bool IsMoving() const;
     void SetUninitialized() { _isInitialized = false; }
     void GiveExtraBottle() override;
     void RestartLevel();

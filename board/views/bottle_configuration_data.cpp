@@ -8,6 +8,10 @@
 
 namespace tj {
 
+namespace {
+constexpr float kDefaultTiltStep = 18;  // degrees between the tilt angles of a curve that names none
+}  // namespace
+
 void BottleConfigurationData::Describe(Fields& fields) {
     fields("scaleMultiplierCurve", scaleMultiplierCurve);
     fields("fillAmountCurve", fillAmountCurve);
@@ -68,6 +72,22 @@ BottleConfigurationData ConfigurationFromShape(const BottleShape& shape, const B
     for (const float factor : base.ballScales.empty() ? std::vector<float>{1} : base.ballScales) {
         data.ballScales.push_back(factor * ballWorld);
     }
+    // The fill levels are the heights the balls reach: the bottom of the lowest ball for none, the top of
+    // the k-th ball for k, so that whatever sits on a bottle's content sits on its balls. Key j of the fill
+    // curve carries level 5 - j at the base curve's tilt angle.
+    std::vector<float> levels{local(shape.slots[0] - shape.ballSize / 2)};
+    for (const float slot : shape.slots) {
+        levels.push_back(local(slot + shape.ballSize / 2));
+    }
+    const auto baseKeys = base.fillAmountCurve.Keys();
+    std::vector<Keyframe> keys{baseKeys.empty() ? Keyframe{} : baseKeys[0]};
+    for (std::size_t j = 1; j < levels.size() + 1; ++j) {
+        Keyframe key;
+        key.time = j < baseKeys.size() ? baseKeys[j].time : static_cast<float>(j) * kDefaultTiltStep;
+        key.value = levels[levels.size() - j];
+        keys.push_back(key);
+    }
+    data.fillAmountCurve = AnimationCurve(std::move(keys));
     const float mouth = local(shape.mouth);
     data.topLeftPoint = {-halfWidth * 0.8f, mouth};
     data.topRightPoint = {halfWidth * 0.8f, mouth};

@@ -60,7 +60,8 @@ inline constexpr float kBallPictureOverBall = 120.0f / 110.0f;
 [[nodiscard]] std::vector<BottleShape> ReadBottleShapes(const DataNode& document);
 
 /// A theme's record: `base`'s curves, bubbles and per-set ball sizes (in ball diameters), placed on the
-/// theme's geometry. `liftClearance` is the gap between the mouth and a lifted ball, in design units.
+/// theme's geometry. `liftClearance` is the gap between the mouth and a lifted ball, in design units. The
+/// fill amounts are the heights the balls reach, at the tilt angles of `base`'s fill curve.
 [[nodiscard]] BottleConfigurationData ConfigurationFromShape(const BottleShape& shape,
                                                              const BottleConfigurationData& base,
                                                              float liftClearance);

@@ -12,6 +12,12 @@
 #include "framework/shell/back/back_button_system.h"
 #include "framework/shell/back/generic_popup.h"
 #include "framework/shell/back/settings_panel.h"
+#include "framework/shell/components/button_parts.h"
+#include "framework/shell/components/canvas_controls.h"
+#include "framework/shell/components/layout_parts.h"
+#include "framework/shell/components/object_togglers.h"
+#include "framework/shell/components/particle_parts.h"
+#include "framework/shell/components/small_displays.h"
 #include "framework/shell/menu/buttons_animator.h"
 #include "framework/shell/menu/state_object_toggler.h"
 #include "framework/shell/menu/top_buttons_toggler.h"
@@ -32,6 +38,26 @@
 namespace tj {
 
 void RegisterShellTypes(Types& types) {
+    types.Component<ObjectToggler>("ObjectToggler");
+    types.Component<UI_StateToggler>("UI_StateToggler");
+    types.Component<CreationComponentActivator>("CreationComponentActivator");
+    types.Component<SceneEventData>("SceneEventData");
+    types.Component<CanvasToggler>("CanvasToggler");
+    types.Component<UI_CanvasGroupController>("UI_CanvasGroupController");
+    types.Component<UI_ItemBlockOnState>("UI_ItemBlockOnState");
+    types.Component<ButtonActionReplacer>("ButtonActionReplacer");
+    types.Component<UI_ToggleButton>("UI_ToggleButton");
+    types.Component<UIToggle_Setting>("UIToggle_Setting");
+    types.Component<VerticalLayoutGroupScaleChildren>("VerticalLayoutGroupScaleChildren");
+    types.Component<SafeAreaAdjuster>("SafeAreaAdjuster");
+    types.Asset<ParticleSystemReference>("ParticleSystemReference");
+    types.Component<ParticleSystemReferenceSetter>("ParticleSystemReferenceSetter");
+    types.Component<ParticlePlayer>("ParticlePlayer");
+    types.Component<UI_TextVariableDisplayInt>("UI_TextVariableDisplayInt");
+    types.Component<UI_VersionText>("UI_VersionText");
+    types.Component<UI_ReviewStar>("UI_ReviewStar");
+    types.Component<UI_FirstAdOnboardingTarget>("UI_FirstAdOnboardingTarget");
+
     types.Component<UI_HomeScreen>("UI_HomeScreen");
     types.Component<UIBehaviour_AwaitableTriggers>("UIBehaviour_AwaitableTriggers");
     types.Asset<OnboardingVariable>("OnboardingVariable");

@@ -1,7 +1,11 @@
 #include "puzzle/hints/level_stuck_helper.h"
 
 #include "engine/scene/fields.h"
+#include "engine/scene/node.h"
 #include "engine/scene/world.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/graphic.h"
 #include "framework/bus/facade.h"
 #include "framework/contracts/initializer_events.h"
 #include "framework/events/event_assets.h"
@@ -28,6 +32,24 @@ void LevelStuckHelper::Describe(Fields& fields) {
     fields("levelSolver", _levelSolver);
     fields("levelManager", _levelManager);
     fields("board", _board);
+    fields("stuckPanelMessage", _stuckPanelMessage);
+    fields("arrows", _arrows);
+}
+
+void LevelStuckHelper::Start() {
+    _arrowAnchors.clear();
+    for (const auto& arrow : _arrows) {
+        _arrowAnchors.push_back(arrow ? arrow->GetNode().LocalPosition() : glm::vec2{});
+        if (arrow) {
+            arrow->SetAlpha(0);
+        }
+    }
+    _movingTweens.resize(_arrows.size());
+    _fadingTweens.resize(_arrows.size());
+    if (_stuckPanelMessage) {
+        _stuckPanelMessage->SetAlpha(0);
+        _stuckPanelMessage->GetNode().SetActive(false);
+    }
 }
 
 void LevelStuckHelper::OnEnable() {
@@ -131,8 +153,53 @@ void LevelStuckHelper::ToggleLevelStuck(bool isStuck) {
         _isStuck->SetValue(isStuck);
     }
     OnStuckToggled.Emit(isStuck);
-    if (isStuck && _onGettingStuck) {
-        _onGettingStuck->Invoke();
+    ShowPanel(isStuck);
+}
+
+void LevelStuckHelper::ShowPanel(bool isStuck) {
+    auto& tweens = GetWorld().GetTweens();
+    if (!_stuckPanelMessage) {
+        if (isStuck && _onGettingStuck) {
+            _onGettingStuck->Invoke();
+        }
+    } else {
+        CanvasGroup* panel = _stuckPanelMessage.Get();
+        _fadeTween.Kill();
+        if (isStuck) {
+            panel->GetNode().SetActive(true);
+        }
+        _fadeTween = tweens.Value(*this, panel->Alpha(), isStuck ? 1.0f : 0.0f, ANIMATION_DURATION,
+                                  [panel](float alpha) { panel->SetAlpha(alpha); });
+        _fadeTween.OnComplete([this, isStuck] {
+            if (isStuck && _onGettingStuck) {
+                _onGettingStuck->Invoke();
+            } else if (!isStuck && _stuckPanelMessage) {
+                _stuckPanelMessage->GetNode().SetActive(false);  // a hidden panel takes no taps
+            }
+        });
+    }
+    for (std::size_t i = 0; i < _arrows.size() && i < _arrowAnchors.size(); ++i) {
+        Graphic* arrow = _arrows[i].Get();
+        if (arrow == nullptr) {
+            continue;
+        }
+        Node* node = &arrow->GetNode();
+        _movingTweens[i].Kill();
+        _fadingTweens[i].Kill();
+        _fadingTweens[i] = tweens.Value(*this, arrow->Alpha(), isStuck ? 1.0f : 0.0f, ANIMATION_DURATION,
+                                        [arrow](float alpha) { arrow->SetAlpha(alpha); });
+        if (!isStuck) {
+            continue;
+        }
+        const glm::vec2 anchor = _arrowAnchors[i];
+        node->SetLocalPosition(anchor);
+        _movingTweens[i] = tweens
+                               .Value(*this, anchor.y, anchor.y - BOUNCE_DISTANCE, MOVE_DURATION,
+                                      [node, anchor](float y) {
+                                          node->SetLocalPosition({anchor.x, y});
+                                      })
+                               .SetDelay(ANIMATION_DURATION)
+                               .SetLoops(-1, LoopType::Yoyo);
     }
 }
 

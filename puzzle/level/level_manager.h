@@ -39,6 +39,9 @@ class UIStateBase;
 /// default), the hidden-level schedule (`hiddenColorsActive`, `hiddenColorsStartLevel`,
 /// `hiddenColorsFrequency`), `uiSystem` and `gameplayStates` (the screen states that count as play: the end
 /// of a won level waits until one of them is current).
+/// The kind of game a level belongs to; progress through the levels is the only one.
+enum class GameType { Progress = 0 };
+
 class LevelManager final : public Asset {
 public:
     void Describe(Fields& fields) override;
@@ -70,6 +73,7 @@ public:
 
     /// The saved record of the level on the board; none before the first start.
     [[nodiscard]] GameStateVariable* CurrentState() const { return _currentState.Get(); }
+    [[nodiscard]] GameType CurrentGameType() const { return GameType::Progress; }
     [[nodiscard]] int PlayingLevel() const;
     [[nodiscard]] int CurrentLevel() const;
 

@@ -119,10 +119,18 @@ void SaveSystem::Changed() {
     }
 }
 
+bool SaveSystem::Transferring() const {
+    return _isTransferring && _isTransferring->Value();
+}
+
 void SaveSystem::SaveBottles(BottleList bottleControllers, int activeBottles) {
     auto* record = LiveRecord();
-    if ((_isTransferring && _isTransferring->Value()) || ShowingCustomPosition() || record == nullptr) {
+    if (Transferring() || ShowingCustomPosition() || record == nullptr) {
         return;
+    }
+    if (_pendingMoves) {
+        WriteMoves(*record, *_pendingMoves);
+        _pendingMoves.reset();
     }
     auto& rows = record->Edit().BottleColors;
     rows.emplace();
@@ -176,10 +184,19 @@ void SaveSystem::SaveUndosRemaining(int undosUsed) {
 
 void SaveSystem::SaveCommandsRegistered(const std::vector<SaveCommand>& commands) {
     auto* record = LiveRecord();
-    if (ShowingCustomPosition() || record == nullptr || !_savingConnector) {
+    if (ShowingCustomPosition() || record == nullptr) {
         return;
     }
-    if (auto* moves = _savingConnector->MovesOf(*record)) {
+    if (Transferring()) {
+        _pendingMoves = commands;  // written with the board once the pours have landed
+        return;
+    }
+    _pendingMoves.reset();
+    WriteMoves(*record, commands);
+}
+
+void SaveSystem::WriteMoves(GameStateVariable& record, const std::vector<SaveCommand>& commands) {
+    if (auto* moves = _savingConnector ? _savingConnector->MovesOf(record) : nullptr) {
         moves->SetValue(commands);
         Changed();
     }
@@ -204,6 +221,7 @@ void SaveSystem::FlushLevelData(GameStateVariable& gameState) {
     if (ShowingCustomPosition()) {
         return;
     }
+    _pendingMoves.reset();
     auto& record = gameState.Edit();
     if (record.BottleColors) {
         record.BottleColors->clear();
@@ -232,6 +250,20 @@ void SaveSystem::ResetPlayingLevelData() {
     }
     record->Edit().CurrentLevel = 0;
     FlushLevelData(*record);
+}
+
+void SaveSystem::ResetLevelsData() {
+    for (auto* counter : {_playingLevel.Get(), _currentLevel.Get()}) {
+        if (counter != nullptr) {
+            counter->SetValue(1);
+        }
+    }
+    for (auto* record : {_playingLevelState.Get(), _currentLevelState.Get()}) {
+        if (record != nullptr) {
+            record->Edit().CurrentLevel = 0;
+            FlushLevelData(*record);
+        }
+    }
 }
 
 void SaveSystem::SaveProgress() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/scene/asset.h"
@@ -56,12 +57,16 @@ public:
     void SaveProgress();
     /// Empties a record: no board, no undo used, and always an empty move list.
     void FlushLevelData(GameStateVariable& gameState);
+    /// A developer tool: both level counters back to 1 and both records emptied.
+    void ResetLevelsData();
 
 private:
     [[nodiscard]] bool ShowingCustomPosition() const;
     [[nodiscard]] GameStateVariable* LiveRecord() const;
     [[nodiscard]] GameStateVariable* RecordFor(int level) const;
     void Changed();
+    [[nodiscard]] bool Transferring() const;
+    void WriteMoves(GameStateVariable& record, const std::vector<SaveCommand>& commands);
 
     Ref<ResetLevelDataEvent> _onResetLevelData;
     Ref<BottleModifiedEvent> _onBottleModified;
@@ -82,6 +87,8 @@ private:
     Ref<BoolVariable> _rewardAvailable;
     Ref<SavingComponentConnector> _savingConnector;
     Ref<SimpleEvent> _onLevelDataChanged;
+
+    std::optional<std::vector<SaveCommand>> _pendingMoves;  // published while pours were in flight
 };
 
 }  // namespace tj

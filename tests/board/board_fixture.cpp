@@ -136,11 +136,7 @@ void BoardWorld::StepSeconds(double seconds) {
 
 bool BoardWorld::Settle(double limit) {
     for (double waited = 0; waited < limit; waited += kFrame) {
-        bool moving = Manager().IsTransferring() || _world.GetTweens().Count() > 0;
-        for (int i = 0; i < Manager().ActiveBottles() && !moving; ++i) {
-            moving = !Bottle(i).CanSelect();
-        }
-        if (!moving) {
+        if (!Manager().IsMoving() && _world.GetTweens().Count() == 0) {
             return true;
         }
         Step();

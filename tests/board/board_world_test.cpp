@@ -2,15 +2,20 @@
 
 #include "board/animation/ball_highlighter.h"
 #include "board/animation/bottle_animator.h"
+#include "board/layout/bottle_display.h"
 #include "board/manager/bottle_manager.h"
 #include "board/views/ball.h"
 #include "board/views/balls_controller.h"
+#include "board/views/bottle_view.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/node.h"
 #include "framework/events/event_assets.h"
+#include "framework/ui/ui_state.h"
+#include "framework/variables/variable_kinds.h"
 #include "puzzle/bottle/bottle.h"
 #include "puzzle/bottle/bottle_controller.h"
 #include "puzzle/bottle/bottle_events.h"
+#include "puzzle/level/level_events.h"
 #include "tests/board/board_fixture.h"
 
 namespace tj {
@@ -32,7 +37,9 @@ TEST(BoardWorldTest, TwoTapsThroughTheRealInputPourTheTopRunAndItLands) {
     board.TapBottle(1);
     EXPECT_EQ(board.Selected(), -1) << "the second tap starts the pour and clears the selection";
     EXPECT_TRUE(board.Manager().IsTransferring());
+    EXPECT_TRUE(board.GetWorld().IsBusy()) << "scripts that wait for the game to settle wait for the pour";
     ASSERT_TRUE(board.Settle());
+    EXPECT_FALSE(board.GetWorld().IsBusy());
     EXPECT_EQ(board.Codes(0), (std::vector<int>{2}));
     EXPECT_EQ(board.Codes(1), (std::vector<int>{1, 1, 1}));
     EXPECT_EQ(board.Balls(1).BallsAmount(), 3);
@@ -113,6 +120,58 @@ TEST(BoardWorldTest, TheLastCompletedBottleEndsTheLevel) {
     EXPECT_EQ(won, 0) << "not before the ball has landed";
     ASSERT_TRUE(board.Settle());
     EXPECT_EQ(won, 1);
+}
+
+}  // namespace
+}  // namespace tj
+
+namespace tj {
+namespace {
+
+TEST(BoardManagerTest, ABoardThatIsWonAlreadyEndsAtItsOwnStart) {
+    testing::BoardWorld board;
+    int won = 0;
+    board.Asset<SimpleEvent>("OnAllBottlesFilled").Subscribe(board.Manager(), [&] { ++won; });
+    board.Start({{1, 1, 1, 1}, {0, 0, 0, 0}});
+    EXPECT_EQ(won, 1);
+}
+
+TEST(BoardManagerTest, AnExtraBottleWidensTheBoardUntilTheCapAndThenOffersToBuyOne) {
+    testing::BoardWorld board;
+    board.Start({{0, 1, 2, 3}, {0, 3, 2, 1}, {0, 0, 1, 2}, {0, 0, 3, 3}, {0, 0, 0, 0}});
+    ASSERT_EQ(board.Display().RowsNumber(), 1);
+    int offers = 0;
+    board.Asset<BuyResourceEvent>("OnBuyResource").Subscribe(board.Manager(), [&](IntVariable*) {
+        ++offers;
+    });
+    board.Manager().GiveExtraBottle();
+    EXPECT_EQ(board.Manager().ActiveBottles(), 6);
+    EXPECT_EQ(board.Display().RowsNumber(), 2) << "six bottles stand in two rows of three";
+    EXPECT_EQ(board.Display().BottlePerRow(), (std::array<int, 2>{3, 3}));
+    board.Manager().GiveExtraBottle();
+    board.Manager().GiveExtraBottle();
+    EXPECT_EQ(board.Manager().ActiveBottles(), 7) << "two per level";
+    EXPECT_EQ(offers, 0);
+    board.Asset<IntVariable>("ExtraBottlesOwned").SetValue(0);
+    board.Manager().GiveExtraBottle();
+    EXPECT_EQ(offers, 1) << "with none owned the press offers one, cap or not";
+}
+
+TEST(BoardManagerTest, LeavingTheGameplayScreenClearsTheConfettiAndFadesTheBoard) {
+    testing::BoardWorld board;
+    board.Start({{0, 1, 1, 1}, {0, 0, 0, 1}, {0, 0, 0, 0}});
+    board.TapBottle(1);
+    board.TapBottle(0);
+    board.StepSeconds(0.6);
+    auto* confetti = board.Bottle(0).GetNode().FindDeep("Yellow")->GetComponent<ParticleSystem>();
+    ASSERT_GT(confetti->ParticleCount(), 0);
+    board.Asset<UIStateBase>("Home").Activate();
+    EXPECT_EQ(confetti->ParticleCount(), 0) << "no confetti flies over another screen";
+    board.StepSeconds(0.5);
+    EXPECT_FLOAT_EQ(board.View(0).OutlineAlpha(), 0);
+    board.Asset<UIStateBase>("Gameplay").Activate();
+    board.StepSeconds(0.5);
+    EXPECT_FLOAT_EQ(board.View(0).OutlineAlpha(), 1);
 }
 
 }  // namespace

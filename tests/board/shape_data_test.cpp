@@ -36,6 +36,11 @@ flask: {width: 180, height: 540, slots: [90, 200, 310, 420], mouth: 500, ballSiz
     EXPECT_FLOAT_EQ(data.ballsPositions[0], (420.0f - 270) / 180);
     EXPECT_FLOAT_EQ(data.ballLiftPosition, (500.0f + 55 + 20 - 270) / 180);
     EXPECT_FLOAT_EQ(data.ballScales[1], 0.9f * 120 / 180) << "a ball set's factor times the picture's size";
+    const auto fills = GetFillAmounts(data.fillAmountCurve);
+    ASSERT_EQ(fills.size(), 5u);
+    EXPECT_FLOAT_EQ(fills[0], (90.0f - 55 - 270) / 180) << "no ball: the bottom of the lowest ball";
+    EXPECT_FLOAT_EQ(fills[2], (200.0f + 55 - 270) / 180) << "two balls: the top of the second";
+    EXPECT_FLOAT_EQ(fills[4], (420.0f + 55 - 270) / 180);
     EXPECT_THROW((void)ReadBottleShapes(ReadDataText(
                      "flask: {width: 1, height: 1, slots: [1], mouth: 1, ballSize: 1}", "bad.yaml")),
                  DataError);

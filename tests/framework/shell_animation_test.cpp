@@ -167,5 +167,18 @@ TEST_F(AnimationTest, AnEndlessBackAndForthShowsItsPlaceInTheLoop) {
     EXPECT_NEAR(controller.Time(), 0.2f, 1e-3);
 }
 
+// A sequence of no length has no place in a loop to divide by: its time reads 0.
+TEST_F(AnimationTest, ASequenceOfNoLengthReadsTimeZero) {
+    auto& controller = Controller(R"y(
+          - {step: Callback, stepEvent: [Done.Invoke]}
+)y",
+                                  "        loops: -1\n");
+    controller.PlayButton();
+    Step();
+    EXPECT_EQ(controller.Time(), 0.0f);
+    controller.SetTime(0.5f);
+    EXPECT_EQ(controller.Time(), 0.0f);
+}
+
 }  // namespace
 }  // namespace tj

@@ -3,6 +3,7 @@
 #include <string>
 #include <tuple>
 
+#include "framework/shell/time/elapsed_timer.h"
 #include "framework/shell/time/formatted_time.h"
 #include "framework/shell/time/time_updater.h"
 #include "framework/shell/time/timer_variable.h"
@@ -170,6 +171,23 @@ TEST_F(TimersTest, AnOffsetOfOneDayEndsATimerADayEarlier) {
     EXPECT_TRUE(shifted.Expired());
     EXPECT_FALSE(plain.Expired());
     EXPECT_EQ(plain.GetRemainingTime().count(), 86400);
+}
+
+TEST_F(TimersTest, AStopwatchCountsSlowTicksOnlyWhileRunning) {
+    QU_Timer stopwatch(*world);
+    stopwatch.Start();
+    Run(3 * QU_Timer::kSlowUpdateInterval, QU_Timer::kSlowUpdateInterval);
+    stopwatch.Pause();
+    Run(1, QU_Timer::kSlowUpdateInterval);
+    EXPECT_DOUBLE_EQ(stopwatch.TimePassed(), 3 * QU_Timer::kSlowUpdateInterval);
+    stopwatch.Unpause();
+    Run(QU_Timer::kSlowUpdateInterval, QU_Timer::kSlowUpdateInterval);
+    EXPECT_DOUBLE_EQ(stopwatch.TimePassed(), 4 * QU_Timer::kSlowUpdateInterval);
+    stopwatch.Stop();
+    Run(1, QU_Timer::kSlowUpdateInterval);
+    EXPECT_DOUBLE_EQ(stopwatch.TimePassed(), 4 * QU_Timer::kSlowUpdateInterval);
+    stopwatch.Start();
+    EXPECT_DOUBLE_EQ(stopwatch.TimePassed(), 0);
 }
 
 // The offer's end is stored with the player's other values; a later launch, a while later by the clock, finds

@@ -123,7 +123,7 @@ struct AdsTestConfig {
 /// and the no-ads flag.
 class AdsTest : public ServicesTest {
 protected:
-    // The world goes first: the ads system lets go of the service it was given as it ends.
+    // The world goes first: its ads system still talks to the service while it shuts down.
     ~AdsTest() override { world.reset(); }
 
     static constexpr const char* kUnits =

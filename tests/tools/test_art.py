@@ -53,11 +53,14 @@ class GeneratedArt(unittest.TestCase):
         self.assertEqual(on_disk - set(generate.sprite_names()), set())
 
     def test_the_names_the_game_uses_are_all_there(self):
-        required = {f"balls/{kind}/{code}" for kind in ("marbles", "fruit", "planets", "gems")
+        required = {f"balls/{kind}/{code}" for kind in ("marbles", "fruit", "planets", "gems", "candy", "bubbles", "buttons",
+                                                                     "yarn")
                     for code in [f"{c:02d}" for c in range(1, 13)] + ["hidden"]}
-        required |= {f"bottles/{theme}/{part}" for theme in ("flask", "jar", "vase", "bamboo")
+        required |= {f"bottles/{theme}/{part}" for theme in ("flask", "jar", "vase", "bamboo", "potion", "cylinder",
+                                                                "lantern", "milk")
                      for part in ("back", "front", "shadow")}
-        required |= {f"backgrounds/{name}/{part}" for name in ("hills", "sea", "forest", "aurora")
+        required |= {f"backgrounds/{name}/{part}" for name in ("hills", "sea", "forest", "aurora", "desert", "city",
+                                                                     "mountains", "space", "meadow", "lake")
                      for part in ("play", "home", "thumb")}
         required |= {f"ui/{name}" for name in (
             "button_green", "button_blue", "button_violet", "button_grey", "button_pink", "panel", "ribbon",
@@ -75,7 +78,9 @@ class GeneratedArt(unittest.TestCase):
 class BottleGeometry(unittest.TestCase):
     def test_shapes_file_agrees_with_the_pictures(self):
         shapes = read_shapes((ART / "bottles" / "shapes.yaml").read_text())
-        self.assertEqual(set(shapes), {"flask", "jar", "vase", "bamboo"})
+        themes = {path.parent.name for path in (ART / "bottles").glob("*/back.svg")}
+        self.assertEqual(set(shapes), themes)
+        self.assertGreaterEqual(len(themes), 8)
         for theme, shape in shapes.items():
             with self.subTest(theme=theme):
                 for part in ("back", "front", "shadow"):

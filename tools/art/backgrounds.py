@@ -1,4 +1,5 @@
-"""Writes the four backgrounds (night hills, sea floor, forest, aurora), each as `play` (dark and quiet, behind
+"""Writes the ten backgrounds (night hills, sea floor, forest, aurora, desert dunes, night city, snowy peaks,
+outer space, flower meadow, still lake), each as `play` (dark and quiet, behind
 the board), `home` (its bright twin, behind the menus) and `thumb` (the home picture, small, for the collection).
 
 The middle of every picture is kept empty so the board and the menus carry the screen; the scenery stays at the
@@ -256,7 +257,152 @@ def aurora(bright):
     return defs, body
 
 
-SCENES = {"hills": hills, "sea": sea, "forest": forest, "aurora": aurora}
+def desert(bright):
+    if bright:
+        defs, sky = _sky([(0, "#F4A25A"), (0.35, "#FFC98A"), (0.7, "#FFE3B0"), (1, "#FFF0CF")])
+        dunes = ["#F1B36B", "#E49A55", "#CF8243", "#B86B35"]
+        sun = '<circle cx="300" cy="560" r="110" fill="#FFF6D8" opacity="0.95"/>'
+        stars = ""
+    else:
+        defs, sky = _sky([(0, "#1B1236"), (0.5, "#33204F"), (1, "#5A3355")])
+        dunes = ["#4A2B4E", "#3E2444", "#321C39", "#27152E"]
+        sun = '<circle cx="300" cy="300" r="70" fill="#F6E9FF" opacity="0.6"/>'
+        stars = _stars(31, 100, 0, 1300, (0.12, 0.5))
+    body = [sky, stars, sun]
+    for i, colour in enumerate(dunes):
+        body.append(f'<path d="{_wave(1380 + i * 125, 80 - i * 12, 40 + i, waves=2)}" fill="{colour}"/>')
+    # Cacti on the nearest dune.
+    ink = "#2F6B3A" if bright else "#1E1330"
+    for x, h in ((160, 190), (880, 150)):
+        y = 1600
+        body.append(f'<path d="M{x - 14} {y}V{y - h}a14 14 0 0 1 28 0V{y}Z" fill="{ink}"/>'
+                    f'<path d="M{x - 14} {y - h * 0.45}h-26a12 12 0 0 1-12-12V{y - h * 0.75}a10 10 0 0 1 20 0v{h * 0.14}h18Z" '
+                    f'fill="{ink}"/>')
+    return [defs], body
+
+
+def city(bright):
+    if bright:
+        defs, sky = _sky([(0, "#4B6BE0"), (0.45, "#8FA8FF"), (0.8, "#FFC2D8"), (1, "#FFE0C0")])
+        far, near, window, window_opacity = "#8C96D8", "#6470B8", "#FFF6C8", 0.5
+        stars = ""
+    else:
+        defs, sky = _sky([(0, "#090B26"), (0.6, "#1A1A48"), (1, "#2E2460")])
+        far, near, window, window_opacity = "#1F2150", "#15163C", "#FFD66B", 0.75
+        stars = _stars(41, 80, 0, 900, (0.1, 0.45))
+    rng = Rng(42)
+    body = [sky, stars]
+    for layer, (colour, base, low, high) in enumerate(((far, 1500, 260, 520), (near, 1620, 160, 380))):
+        x = -20
+        while x < W + 20:
+            w = rng.uniform(70, 150)
+            h = rng.uniform(low, high)
+            body.append(f'<rect x="{num(x)}" y="{num(base - h)}" width="{num(w)}" height="{num(H - base + h)}" fill="{colour}"/>')
+            if layer == 1 or rng.random() < 0.5:
+                for wy in range(int(base - h + 24), int(base) - 10, 38):
+                    for wx in range(int(x + 14), int(x + w - 16), 26):
+                        if rng.random() < 0.45:
+                            body.append(f'<rect x="{wx}" y="{wy}" width="12" height="18" rx="2" fill="{window}" '
+                                        f'opacity="{num(window_opacity * rng.uniform(0.5, 1))}"/>')
+            x += w + rng.uniform(4, 16)
+    body.append(f'<rect y="1610" width="{W}" height="{H - 1610}" fill="{near}"/>')
+    return [defs], body
+
+
+def mountains(bright):
+    if bright:
+        defs, sky = _sky([(0, "#5FA8F0"), (0.5, "#A9D4FF"), (1, "#E6F4FF")])
+        layers = [("#8FA7D8", "#FFFFFF"), ("#6F86C2", "#F4F8FF"), ("#566BAA", None)]
+        stars = ""
+    else:
+        defs, sky = _sky([(0, "#07102C"), (0.55, "#142454"), (1, "#24366E")])
+        layers = [("#1E2C5A", "#5A6A9A"), ("#17234C", "#46567F"), ("#111A3C", None)]
+        stars = _stars(51, 120, 0, 1200, (0.12, 0.55))
+    body = [sky, stars]
+    for i, (colour, snow) in enumerate(layers):
+        body.append(_mountains(52 + i, 1380 + i * 150, 4 + i, 260 - i * 40, 520 - i * 90, colour, snow))
+    body.append(f'<path d="{_wave(1760, 20, 58)}" fill="{layers[-1][0]}"/>')
+    body.append(_pines(59, 1780, 14, 90, 150, "#0C1430" if not bright else "#3C5A8C"))
+    return [defs], body
+
+
+def space(bright):
+    if bright:
+        defs, sky = _sky([(0, "#3A2A9A"), (0.5, "#6A4AD0"), (1, "#B27AE8")])
+        nebula, planet, ring = 0.55, "#FFB35A", "#FFE0A8"
+    else:
+        defs, sky = _sky([(0, "#04031A"), (0.5, "#0D0A30"), (1, "#1A1248")])
+        nebula, planet, ring = 0.25, "#7A4A9A", "#B090D0"
+    defs = [defs, radial("neb", [(0, "#FF7AC6", 0.9), (1, "#FF7AC6", 0)]), radial("neb2", [(0, "#35E0D0", 0.8), (1, "#35E0D0", 0)]),
+            blur("haze", 40)]
+    body = [sky, _stars(61, 220, 0, H, (0.2, 0.8)),
+            f'<ellipse cx="260" cy="520" rx="420" ry="220" fill="url(#neb)" opacity="{num(nebula)}" filter="url(#haze)"/>',
+            f'<ellipse cx="860" cy="1500" rx="380" ry="200" fill="url(#neb2)" opacity="{num(nebula)}" filter="url(#haze)"/>',
+            f'<circle cx="820" cy="330" r="120" fill="{planet}"/>',
+            f'<ellipse cx="820" cy="330" rx="200" ry="42" fill="none" stroke="{ring}" stroke-width="14" opacity="0.8" '
+            f'transform="rotate(-18 820 330)"/>',
+            f'<circle cx="170" cy="1650" r="60" fill="#9CCBFF" opacity="0.85"/>',
+            f'<circle cx="150" cy="1632" r="14" fill="#FFFFFF" opacity="0.35"/>']
+    return defs, body
+
+
+def meadow(bright):
+    if bright:
+        defs, sky = _sky([(0, "#6FB8FF"), (0.55, "#BFE3FF"), (1, "#FFF3D6")])
+        hills_colours = ["#9BDB7A", "#79C65E", "#5CAF48"]
+        flowers = ["#FF7AC6", "#FFDD33", "#FFFFFF", "#8A3FE0"]
+        stars = ""
+    else:
+        defs, sky = _sky([(0, "#14103A"), (0.55, "#2A2360"), (1, "#3E3574")])
+        hills_colours = ["#2E3A5A", "#26304E", "#1E2742"]
+        flowers = ["#7A4C8A", "#8A7A48", "#8A8AA8", "#5A3E8A"]
+        stars = _stars(71, 90, 0, 1100, (0.12, 0.5))
+    rng = Rng(72)
+    body = [sky, stars, f'<circle cx="260" cy="{620 if bright else 320}" r="{100 if bright else 60}" '
+                        f'fill="{"#FFF6C8" if bright else "#EDE6FF"}" opacity="0.85"/>']
+    if bright:
+        body += [f'<ellipse cx="{x}" cy="{y}" rx="{rx}" ry="{ry}" fill="#FFFFFF" opacity="0.7"/>'
+                 for x, y, rx, ry in ((760, 520, 150, 36), (860, 500, 90, 30), (300, 860, 120, 26))]
+    for i, colour in enumerate(hills_colours):
+        body.append(f'<path d="{_wave(1420 + i * 150, 60 - i * 10, 73 + i)}" fill="{colour}"/>')
+    for _ in range(90):
+        x, y = rng.uniform(0, W), rng.uniform(1560, H - 20)
+        r = rng.uniform(6, 12) * (y - 1400) / 500
+        colour = flowers[int(rng.uniform(0, len(flowers) - 0.01))]
+        body.append(f'<circle cx="{num(x)}" cy="{num(y)}" r="{num(r)}" fill="{colour}" opacity="0.9"/>'
+                    f'<circle cx="{num(x)}" cy="{num(y)}" r="{num(r * 0.35)}" fill="#FFE9A0" opacity="0.9"/>')
+    return [defs], body
+
+
+def lake(bright):
+    if bright:
+        defs, sky = _sky([(0, "#FF9E7A"), (0.45, "#FFC9A0"), (1, "#FFE8D0")])
+        far, water_top, water_low, glint = "#B07AA8", "#9AB8F0", "#6E8FD8", 0.6
+        stars = ""
+    else:
+        defs, sky = _sky([(0, "#0A0E30"), (0.5, "#1A2056"), (1, "#2A3070")])
+        far, water_top, water_low, glint = "#1A1F4A", "#1C2A5A", "#101A40", 0.3
+        stars = _stars(81, 100, 0, 1000, (0.12, 0.55))
+    defs = [defs, linear("water", [(0, water_top), (1, water_low)])]
+    light = "#FFF1D0" if bright else "#EDE6FF"
+    body = [sky, stars, f'<circle cx="720" cy="{900 if bright else 420}" r="{110 if bright else 70}" fill="{light}" opacity="0.9"/>',
+            _mountains(82, 1260, 4, 140, 300, far),
+            f'<rect y="1260" width="{W}" height="{H - 1260}" fill="url(#water)"/>',
+            # The light's reflection, broken by the water.
+            "".join(f'<rect x="{num(720 - w / 2)}" y="{y}" width="{num(w)}" height="6" rx="3" fill="{light}" opacity="0.45"/>'
+                    for y, w in ((1300, 200), (1340, 150), (1385, 170), (1430, 110), (1480, 130), (1540, 80)))]
+    rng = Rng(83)
+    for _ in range(26):
+        x, y = rng.uniform(40, W - 40), rng.uniform(1290, H - 40)
+        w = rng.uniform(40, 160)
+        body.append(f'<rect x="{num(x)}" y="{num(y)}" width="{num(w)}" height="4" rx="2" fill="#FFFFFF" '
+                    f'opacity="{num(glint * rng.uniform(0.3, 1))}"/>')
+    body.append(_pines(84, 1280, 10, 70, 130, far))
+    return defs, body
+
+
+SCENES = {"hills": hills, "sea": sea, "forest": forest, "aurora": aurora, "desert": desert, "city": city,
+          "mountains": mountains, "space": space, "meadow": meadow, "lake": lake}
 
 
 def names():

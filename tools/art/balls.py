@@ -1,16 +1,21 @@
-"""Writes the four ball sets: balls/<set>/01..12 for the palette codes and balls/<set>/hidden.
+"""Writes the eight ball sets: balls/<set>/01..12 for the palette codes and balls/<set>/hidden.
 
-Sets differ in kind (glass marbles, fruit, planets, cut gems) while each palette colour keeps its mark in
-every set. Every picture is a 120 x 120 canvas holding a ball about 110 units across, centred.
+Sets differ in kind (glass marbles, fruit, planets, cut gems, hard candies, soap bubbles, sewing buttons,
+balls of yarn) while each palette colour keeps its mark in every set. Every picture is a 120 x 120 canvas holding a ball about 110 units across, centred.
 """
 
+import bubbles
+import buttons
+import candy
 import fruit
 import gems
 import marbles
 import planets
+import yarn
 from svg import HIDDEN, PALETTE, document
 
-SETS = {"marbles": marbles, "fruit": fruit, "planets": planets, "gems": gems}
+SETS = {"marbles": marbles, "fruit": fruit, "planets": planets, "gems": gems, "candy": candy, "bubbles": bubbles,
+        "buttons": buttons, "yarn": yarn}
 SIZE = 120
 
 

@@ -1,4 +1,4 @@
-"""Writes the four bottle themes (flask, jar, vase, bamboo) and their geometry.
+"""Writes the eight bottle themes (flask, jar, vase, bamboo, potion, cylinder, lantern, milk) and their geometry.
 
 Each theme is three pictures of one canvas that are drawn at one place: `shadow` under everything, `back` (the
 far wall of the bottle) behind the balls and `front` (outline, highlights and rim) over them. Where the balls sit
@@ -106,7 +106,37 @@ def vase():
                  "#FFD9EA", "#FFD2E6", ("#FFE49A", "#C9902E"))
 
 
+def potion():
+    bottom = SHADOW_ROOM + 8
+    profile = [(bottom, 42), (bottom + 34, 86), (bottom + 120, 96), (bottom + 215, 86), (bottom + 300, 66),
+               (bottom + 470, 62), (bottom + 500, 72)]
+    return Glass("potion", 220, bottom, bottom + 500, 16,
+                 lambda h: min(_rounded_corner(h, bottom, 96, 46), _smooth(h, profile)),
+                 "#E7D2FF", "#D9C2FF", ("#F3E6FF", "#8E67C9"))
+
+
+def cylinder():
+    bottom = SHADOW_ROOM + 24
+    return Glass("cylinder", 190, bottom, bottom + 466, 16, lambda h: _rounded_corner(h, bottom, 68, 12),
+                 "#DFF3FF", "#CBE6FA", ("#EAF6FF", "#7FA8C8"))
+
+
+def lantern():
+    bottom = SHADOW_ROOM + 26
+    return Glass("lantern", 214, bottom, bottom + 478, 20, lambda h: _rounded_corner(h, bottom, 82, 18),
+                 "#FFE7B8", "#FFD99A", ("#E9C27A", "#7A5424"))
+
+
+def milk():
+    bottom = SHADOW_ROOM
+    profile = [(0, 80), (bottom + 300, 80), (bottom + 392, 64), (bottom + 520, 62)]
+    return Glass("milk", 200, bottom, bottom + 520, 16,
+                 lambda h: min(_rounded_corner(h, bottom, 80, 34), _smooth(h, profile)),
+                 "#FFFFFF", "#E8EEFF", ("#FFFFFF", "#AEB9DA"))
+
+
 THEMES = [flask, jar, vase]
+LATER_THEMES = [potion, cylinder, lantern, milk]
 
 
 def _glass_back(g):
@@ -202,7 +232,77 @@ def _vase_details(g):
     return flutes + [foot, band, _lip(g, g.half_width(g.mouth) + 6, 18)]
 
 
-THEME_DETAILS = {"flask": _flask_details, "jar": _jar_details, "vase": _vase_details}
+def _potion_details(g):
+    neck = g.mouth - 60
+    half = g.half_width(neck) + 4
+    rope = (f'<path d="M{num(g.cx - half)} {num(g.y(neck))}Q{num(g.cx)} {num(g.y(neck) + 12)} {num(g.cx + half)} '
+            f'{num(g.y(neck))}" fill="none" stroke="#C48A3A" stroke-width="7" stroke-linecap="round"/>'
+            f'<path d="M{num(g.cx - half)} {num(g.y(neck))}Q{num(g.cx)} {num(g.y(neck) + 12)} {num(g.cx + half)} '
+            f'{num(g.y(neck))}" fill="none" stroke="#F2C879" stroke-width="2.5" stroke-dasharray="5 6"/>')
+    tag_x, tag_y = g.cx + half - 6, g.y(neck) + 4
+    tag = (f'<path d="M{num(tag_x)} {num(tag_y)}L{num(tag_x + 16)} {num(tag_y + 40)}" stroke="#C48A3A" stroke-width="3"/>'
+           f'<g transform="rotate(-14 {num(tag_x + 16)} {num(tag_y + 40)})"><rect x="{num(tag_x + 4)}" y="{num(tag_y + 38)}" '
+           f'width="30" height="40" rx="5" fill="#FFF1D2" stroke="#B07A34" stroke-width="2.5"/>'
+           f'<path d="M{num(tag_x + 12)} {num(tag_y + 58)}h14" stroke="#B07A34" stroke-width="3" stroke-linecap="round"/></g>')
+    sparkles = "".join(f'<circle cx="{num(g.cx + dx)}" cy="{num(g.y(g.bottom + dy))}" r="{num(r)}" fill="#FFFFFF" '
+                       f'opacity="0.55"/>' for dx, dy, r in ((-58, 90, 4), (54, 160, 3), (-40, 250, 2.5)))
+    return [rope, tag, sparkles, _lip(g, g.half_width(g.mouth) + 6, 20)]
+
+
+def _cylinder_details(g):
+    marks = []
+    for k in range(1, 9):
+        h = g.bottom + k * 52
+        length = 26 if k % 2 == 0 else 15
+        x0 = g.cx - g.half_width(h) + 8
+        marks.append(f'<path d="M{num(x0)} {num(g.y(h))}h{length}" stroke="#4B7FA8" stroke-width="3" '
+                     f'stroke-linecap="round" opacity="0.7"/>')
+    foot_top, foot_low = g.y(g.bottom - 2), g.y(g.bottom - 24)
+    foot = (f'<path d="M{num(g.cx - 58)} {num(foot_top)}L{num(g.cx + 58)} {num(foot_top)}L{num(g.cx + 88)} '
+            f'{num(foot_low)}L{num(g.cx - 88)} {num(foot_low)}Z" fill="url(#rim)" stroke="#5E86A6" stroke-width="2.5" '
+            f'stroke-linejoin="round"/>')
+    spout = (f'<path d="M{num(g.cx + g.half_width(g.mouth) - 6)} {num(g.y(g.mouth) - 4)}q16 -4 22 -14" fill="none" '
+             f'stroke="{g.line}" stroke-width="6" stroke-linecap="round"/>')
+    return marks + [foot, spout, _lip(g, g.half_width(g.mouth) + 5, 16)]
+
+
+def _lantern_details(g):
+    frame, light = "#6B4A22", "#C8954A"
+    top, low = g.y(g.mouth), g.y(g.bottom)
+    bars = []
+    for fraction in (-1.02, -0.5, 0.5, 1.02):
+        x = g.cx + fraction * g.half_width(g.bottom + 200)
+        bars.append(f'<path d="M{num(x)} {num(top + 18)}V{num(low - 6)}" stroke="{frame}" stroke-width="7" '
+                    f'stroke-linecap="round"/><path d="M{num(x - 1.5)} {num(top + 22)}V{num(low - 10)}" '
+                    f'stroke="{light}" stroke-width="2" stroke-linecap="round" opacity="0.8"/>')
+    base = (f'<rect x="{num(g.cx - 98)}" y="{num(low - 8)}" width="196" height="26" rx="8" fill="url(#rim)" '
+            f'stroke="{frame}" stroke-width="3"/>')
+    band = (f'<rect x="{num(g.cx - 96)}" y="{num(top + 10)}" width="192" height="16" rx="6" fill="url(#rim)" '
+            f'stroke="{frame}" stroke-width="3"/>')
+    ring = (f'<circle cx="{num(g.cx + 100)}" cy="{num(top + 40)}" r="12" fill="none" stroke="{frame}" stroke-width="5"/>')
+    glow = (f'<ellipse cx="{num(g.cx)}" cy="{num(g.y(g.bottom + 40))}" rx="60" ry="16" fill="#FFD27A" opacity="0.35"/>')
+    return [glow] + bars + [base, band, ring, _lip(g, g.half_width(g.mouth) + 8, 18)]
+
+
+def _milk_details(g):
+    label_low, label_high = g.bottom + 110, g.bottom + 230
+    half = g.half_width(label_low) + 3
+    label = (f'<rect x="{num(g.cx - half)}" y="{num(g.y(label_high))}" width="{num(2 * half)}" '
+             f'height="{num(label_high - label_low)}" rx="10" fill="#5B8CFF" opacity="0.9"/>'
+             f'<rect x="{num(g.cx - half)}" y="{num(g.y(label_high) + 10)}" width="{num(2 * half)}" height="8" '
+             f'fill="#FFFFFF" opacity="0.7"/>'
+             f'<rect x="{num(g.cx - half)}" y="{num(g.y(label_low) - 18)}" width="{num(2 * half)}" height="8" '
+             f'fill="#FFFFFF" opacity="0.7"/>'
+             f'<path d="{path_of([(g.cx + x, g.y(label_low + 60) + y) for x, y in ((-18, 4), (-6, -14), (6, 2), (18, -16))], close=False)}" '
+             f'fill="none" stroke="#FFFFFF" stroke-width="6" stroke-linecap="round" stroke-linejoin="round"/>')
+    shoulder = [(g.cx + g.half_width(h) * 0.8, g.y(h)) for h in range(int(g.bottom + 300), int(g.bottom + 392), 3)]
+    shine = (f'<path d="{path_of([(2 * g.cx - x, y) for x, y in shoulder], close=False)}" fill="none" '
+             f'stroke="#FFFFFF" stroke-opacity="0.5" stroke-width="5" stroke-linecap="round"/>')
+    return [label, shine, _lip(g, g.half_width(g.mouth) + 6, 20)]
+
+
+THEME_DETAILS = {"flask": _flask_details, "jar": _jar_details, "vase": _vase_details, "potion": _potion_details,
+                 "cylinder": _cylinder_details, "lantern": _lantern_details, "milk": _milk_details}
 
 
 def _shadow(width, height, cx, half):
@@ -306,7 +406,7 @@ class Bamboo:
 
 
 def themes():
-    out = [make() for make in THEMES] + [Bamboo()]
+    out = [make() for make in THEMES] + [Bamboo()] + [make() for make in LATER_THEMES]
     for theme in out:
         theme.check()
     return out

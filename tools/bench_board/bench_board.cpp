@@ -23,16 +23,18 @@ namespace {
 using Rows = std::vector<std::vector<int>>;
 using Clock = std::chrono::steady_clock;
 
-/// `count` bottles: all but two hold four balls dealt from the palette, the last two are empty.
+/// `count` bottles as a level deals them: all but two hold four balls of mixed colours, two are empty (a
+/// board of two has one of each).
 Rows Deal(int count) {
-    Rows rows;
     const int full = std::max(count - 2, 1);
+    const int colors = std::clamp(full, 2, 12);
+    std::vector<int> balls;
+    for (int i = 0; i < 4 * full; ++i) {
+        balls.push_back(1 + (i * 5 + i / colors) % colors);
+    }
+    Rows rows;
     for (int b = 0; b < full; ++b) {
-        std::vector<int> row;
-        for (int k = 0; k < 4; ++k) {
-            row.push_back(1 + (b * 5 + k * 7 + (b + k) % 3) % std::min(full, 12));
-        }
-        rows.push_back(row);
+        rows.push_back({balls[4 * b], balls[4 * b + 1], balls[4 * b + 2], balls[4 * b + 3]});
     }
     while (static_cast<int>(rows.size()) < count) {
         rows.push_back({0, 0, 0, 0});

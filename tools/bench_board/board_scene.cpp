@@ -97,6 +97,8 @@ void BoardScene::Start(const std::vector<std::vector<int>>& rows) {
         data.LevelModel.Bottles.push_back(bottle);
     }
     Manager().Initialize(data);
+    // As the level loader does once a level's listeners have run: play is on.
+    _world.Assets().Get<BoolVariable>("IsGameOn").SetValue(true);
     Frame();
 }
 

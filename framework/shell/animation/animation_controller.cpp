@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "engine/scene/node.h"
 #include "engine/scene/world.h"
+#include "framework/logging/log.h"
 
 namespace tj {
 
@@ -21,11 +23,16 @@ void AnimationStep::Describe(Fields& fields) {
     fields("stepEvent", stepEvent);
 }
 
-void AnimationStep::Play(Sequence& sequence) const {
+void AnimationStep::Play(Sequence& sequence, const Anim_Base& controller) const {
     switch (step) {
         case Kind::Add:
         case Kind::Insert: {
             if (!animation) {
+                return;
+            }
+            if (animation.Get() == &controller) {
+                AnimationLogger.Log(controller.GetNode().Path() + ": a step cannot play its own controller",
+                                    LogSeverity::Error);
                 return;
             }
             animation->ResetAnimation(parameters.Get());
@@ -83,7 +90,7 @@ void AnimationController::OnEnable() {
 Tween AnimationController::Play(const Param_Base*) {
     Sequence sequence = GetWorld().GetTweens().NewSequence(*this);
     for (const auto& step : _animation) {
-        step.Play(sequence);
+        step.Play(sequence, *this);
     }
     sequence.SetLoops(_loops, _loopType).OnStart([this] { _onStart.Invoke(); }).OnComplete([this] {
         _onComplete.Invoke();

@@ -29,8 +29,8 @@ struct AnimationStep {
     Action stepEvent;
 
     void Describe(Fields& fields);
-    /// Adds this step to the sequence being built.
-    void Play(Sequence& sequence) const;
+    /// Adds this step to the sequence being built by `controller`.
+    void Play(Sequence& sequence, const Anim_Base& controller) const;
 };
 
 /// A screen's authored animation: a list of steps built into one sequence at every play, so a designer can

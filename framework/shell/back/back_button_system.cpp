@@ -12,8 +12,8 @@
 #include "framework/events/event_assets.h"
 #include "framework/logging/log.h"
 #include "framework/shell/back/generic_popup.h"
-#include "framework/ui/ui_state.h"
 #include "framework/shell/ui_system_field.h"
+#include "framework/ui/ui_state.h"
 #include "framework/ui/ui_system.h"
 
 namespace tj {
@@ -56,8 +56,9 @@ void BackButtonSystem::Reset() {
 }
 
 void BackButtonSystem::Register(BackButtonObject& button) {
-    const bool known = std::any_of(_subscribedBackButtons.begin(), _subscribedBackButtons.end(),
-                                   [&button](const Ref<BackButtonObject>& entry) { return entry.Get() == &button; });
+    const bool known =
+        std::any_of(_subscribedBackButtons.begin(), _subscribedBackButtons.end(),
+                    [&button](const Ref<BackButtonObject>& entry) { return entry.Get() == &button; });
     if (!known) {
         _subscribedBackButtons.emplace_back(button);
     }
@@ -75,9 +76,10 @@ void BackButtonSystem::Check() {
             pressable.push_back(entry.Get());
         }
     }
-    std::stable_sort(pressable.begin(), pressable.end(), [](const BackButtonObject* a, const BackButtonObject* b) {
-        return a->CanvasOrder() > b->CanvasOrder();
-    });
+    std::stable_sort(pressable.begin(), pressable.end(),
+                     [](const BackButtonObject* a, const BackButtonObject* b) {
+                         return a->CanvasOrder() > b->CanvasOrder();
+                     });
     if (!pressable.empty()) {
         pressable.front()->InvokeBackAction();
         return;
@@ -92,8 +94,9 @@ void BackButtonSystem::Check() {
         return;
     }
     UIStateBase* current = _uiSystem ? _uiSystem->CurrentState() : nullptr;
-    const bool listed = std::any_of(states.begin(), states.end(),
-                                    [current](const Ref<UIStateBase>& state) { return state.Get() == current; });
+    const bool listed = std::any_of(states.begin(), states.end(), [current](const Ref<UIStateBase>& state) {
+        return state.Get() == current;
+    });
     UIStateBase* lastPopup = _uiSystem ? _uiSystem->GetLastPopup() : nullptr;
     if (listed && (lastPopup == nullptr || lastPopup == _uiSystem->EmptyPopup())) {
         AskQuit();
@@ -160,8 +163,8 @@ Button* BackButtonObject::ThisButton() const {
 bool BackButtonObject::CanBePressed() const {
     const Button* button = ThisButton();
     auto* input = GetWorld().Find<Input>();
-    return GetNode().ActiveInHierarchy() && button != nullptr && button->Enabled() && button->IsInteractable() &&
-           input != nullptr && input->Reachable(*button);
+    return GetNode().ActiveInHierarchy() && button != nullptr && button->Enabled() &&
+           button->IsInteractable() && input != nullptr && input->Reachable(*button);
 }
 
 void BackButtonObject::InvokeBackAction() {

@@ -29,10 +29,9 @@ void UIBehaviour_GenericPopup::Describe(Fields& fields) {
 void UIBehaviour_GenericPopup::OnEnable() {
     UIBehaviour::OnEnable();
     if (_popupEvent) {
-        _popupEvent->Subscribe(*this, [this](std::string title, std::string description,
-                                             std::vector<GenericPopupButton> buttons) {
-            Open(title, description, buttons);
-        });
+        _popupEvent->Subscribe(
+            *this, [this](std::string title, std::string description,
+                          std::vector<GenericPopupButton> buttons) { Open(title, description, buttons); });
     }
     if (_popupCloseEvent) {
         _popupCloseEvent->Subscribe(*this, [this] { Close(); });
@@ -94,11 +93,13 @@ void UIBehaviour_GenericPopup::Close() {
     system->OnBack();
     const auto& states = GetActiveStates();
     const bool passive = !states.empty() && states.front() && states.front()->IsPassivePopup();
-    if (passive && IsOpen() && system->CurrentState() != nullptr && system->CurrentState()->IsPassivePopup()) {
+    if (passive && IsOpen() && system->CurrentState() != nullptr &&
+        system->CurrentState()->IsPassivePopup()) {
         DeactivateContent();
         OnClosed();
     }
-    _pendingCleanUp = GetWorld().GetScheduler().After(*this, TransitionDuration(), [this] { ClearButtons(); });
+    _pendingCleanUp =
+        GetWorld().GetScheduler().After(*this, TransitionDuration(), [this] { ClearButtons(); });
 }
 
 const Sprite* UIBehaviour_GenericPopup::SpriteFor(GenericButtonColor color) const {

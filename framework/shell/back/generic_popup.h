@@ -43,7 +43,8 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    void Open(const std::string& title, const std::string& description, const std::vector<GenericPopupButton>& buttons);
+    void Open(const std::string& title, const std::string& description,
+              const std::vector<GenericPopupButton>& buttons);
     void Close();
     [[nodiscard]] const std::vector<Ref<Node>>& Buttons() const { return _buttons; }
 

@@ -1,13 +1,15 @@
 #include "framework/shell/menu/buttons_animator.h"
 
+#include <algorithm>
+
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect.h"
-#include "framework/ui/ui_state.h"
 #include "framework/shell/ui_system_field.h"
+#include "framework/ui/ui_state.h"
 #include "framework/ui/ui_system.h"
 
 namespace tj {
@@ -30,6 +32,11 @@ void ButtonsAnimator::Describe(Fields& fields) {
 }
 
 void ButtonsAnimator::Awake() {
+    // A script waiting for the game to settle waits for the tabs to finish growing.
+    GetWorld().AddBusyProbe(*this, [this] {
+        return std::any_of(_buttonsData.begin(), _buttonsData.end(),
+                           [](const ButtonData& data) { return data.selectSequence.IsPlaying(); });
+    });
     for (auto& data : _buttonsData) {
         data.state.Reset(GetWorld().Assets().Find<UIStateBase>(data.activeState));
         if (!data.rect) {
@@ -60,7 +67,8 @@ void ButtonsAnimator::Awake() {
 
 void ButtonsAnimator::OnEnable() {
     if (_uiSystem) {
-        _uiSystem->onStateChanged.Connect(*this, [this](UIStateBase* state, bool popup) { ToggleStates(state, popup); });
+        _uiSystem->onStateChanged.Connect(
+            *this, [this](UIStateBase* state, bool popup) { ToggleStates(state, popup); });
         if (_uiSystem->CurrentState() != nullptr) {
             ToggleStates(_uiSystem->CurrentState(), _uiSystem->CurrentState()->IsPopup());
         }

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/scene/world.h"
+#include "framework/shell/ui_system_field.h"
 #include "framework/ui/secvential_fader.h"
 #include "framework/ui/ui_state.h"
-#include "framework/shell/ui_system_field.h"
 #include "framework/ui/ui_system.h"
 #include "framework/variables/variable_kinds.h"
 
@@ -13,7 +13,8 @@ namespace tj {
 namespace {
 
 bool Contains(const std::vector<Ref<UIStateBase>>& states, const UIStateBase* state) {
-    return std::any_of(states.begin(), states.end(), [state](const Ref<UIStateBase>& entry) { return entry.Get() == state; });
+    return std::any_of(states.begin(), states.end(),
+                       [state](const Ref<UIStateBase>& entry) { return entry.Get() == state; });
 }
 
 }  // namespace
@@ -37,6 +38,11 @@ void UI_StateObjectToggler::OnEnable() {
     if (_uiSystem) {
         _uiSystem->onStateChanged.Connect(*this, [this](UIStateBase* state, bool) { OnStateChanged(state); });
     }
+}
+
+void UI_StateObjectToggler::Awake() {
+    // A script waiting for the game to settle waits for the cascade too.
+    GetWorld().AddBusyProbe(*this, [this] { return _sequence.IsPlaying() || _delayed.IsRunning(); });
 }
 
 void UI_StateObjectToggler::Start() {
@@ -91,7 +97,8 @@ void UI_StateObjectToggler::Apply(UIStateBase* state) {
 void UI_StateObjectToggler::Play(bool in) {
     _sequence.Kill();
     _isOn = in;
-    auto sequence = in ? _secventialFader->CreateAnimationIn(false) : _secventialFader->CreateAnimationOut(false);
+    auto sequence =
+        in ? _secventialFader->CreateAnimationIn(false) : _secventialFader->CreateAnimationOut(false);
     if (sequence) {
         sequence->Play();
         _sequence = *sequence;

@@ -31,6 +31,7 @@ public:
     };
 
     void Describe(Fields& fields) override;
+    void Awake() override;
     void OnEnable() override;
     void Start() override;
     void OnDisable() override;

@@ -7,8 +7,8 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
 #include "framework/shell/back/back_button_system.h"
-#include "framework/ui/ui_state.h"
 #include "framework/shell/ui_system_field.h"
+#include "framework/ui/ui_state.h"
 #include "framework/ui/ui_system.h"
 #include "framework/variables/variable_kinds.h"
 
@@ -38,6 +38,14 @@ void UI_TopButtonsToggler::Describe(Fields& fields) {
 }
 
 void UI_TopButtonsToggler::Awake() {
+    // A script waiting for the game to settle waits for these fades too.
+    GetWorld().AddBusyProbe(*this, [this] {
+        const auto running = [](const std::vector<Tween>& tweens) {
+            return std::any_of(tweens.begin(), tweens.end(),
+                               [](const Tween& tween) { return tween.IsPlaying(); });
+        };
+        return running(_buttonFaders) || running(_buttonSwappers);
+    });
     for (auto& element : _fadingElements) {
         if (element.targetElement) {
             element.targetElement->SetAlpha(0);
@@ -64,7 +72,8 @@ void UI_TopButtonsToggler::OnEnable() {
     if (!_uiSystem) {
         return;
     }
-    _uiSystem->onStateChanged.Connect(*this, [this](UIStateBase* state, bool popup) { CheckCurrentState(state, popup); });
+    _uiSystem->onStateChanged.Connect(
+        *this, [this](UIStateBase* state, bool popup) { CheckCurrentState(state, popup); });
     if (UIStateBase* current = _uiSystem->CurrentState()) {
         CheckCurrentState(current, current->IsPopup());
     }
@@ -77,7 +86,8 @@ void UI_TopButtonsToggler::OnDisable() {
 }
 
 bool UI_TopButtonsToggler::Contains(const std::vector<Ref<UIStateBase>>& states, const UIStateBase* state) {
-    return std::any_of(states.begin(), states.end(), [state](const Ref<UIStateBase>& entry) { return entry.Get() == state; });
+    return std::any_of(states.begin(), states.end(),
+                       [state](const Ref<UIStateBase>& entry) { return entry.Get() == state; });
 }
 
 void UI_TopButtonsToggler::CheckCurrentState(UIStateBase* state, bool isPopup) {
@@ -137,8 +147,9 @@ void UI_TopButtonsToggler::ToggleTopButtons(bool isActive) {
 }
 
 bool UI_TopButtonsToggler::IsFadingTarget(const Graphic* graphic) const {
-    return std::any_of(_fadingElements.begin(), _fadingElements.end(),
-                       [graphic](const FadingElement& element) { return element.targetElement.Get() == graphic; });
+    return std::any_of(
+        _fadingElements.begin(), _fadingElements.end(),
+        [graphic](const FadingElement& element) { return element.targetElement.Get() == graphic; });
 }
 
 void UI_TopButtonsToggler::SwapButtons(bool isReversed) {
@@ -189,7 +200,8 @@ void UI_ButtonsContextInitializer::Awake() {
         if (!toggler) {
             continue;
         }
-        auto& list = _showRewardsInWinScreen->Value() ? toggler->IgnoreStates() : toggler->AllowedPopupStates();
+        auto& list =
+            _showRewardsInWinScreen->Value() ? toggler->IgnoreStates() : toggler->AllowedPopupStates();
         list.insert(list.end(), _states.begin(), _states.end());
     }
 }

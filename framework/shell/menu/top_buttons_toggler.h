@@ -71,8 +71,9 @@ private:
     std::vector<Tween> _buttonFaders;
 };
 
-/// Decides, from a remote switch, what the top buttons do on some screens (the win screen): with rewards shown
-/// there, those screens leave every group of top buttons alone; otherwise they swap the groups' buttons.
+/// Decides, from a remote switch, what the top buttons do on some screens (the win screen): with rewards
+/// shown there, those screens leave every group of top buttons alone; otherwise they swap the groups'
+/// buttons.
 ///
 /// Data: `showRewardsInWinScreen`, `togglers`, `states`.
 class UI_ButtonsContextInitializer final : public Component {

@@ -62,7 +62,8 @@ void LocalizedTextWithKeySelection::OnDisable() {
 }
 
 std::string LocalizedTextWithKeySelection::LocalizedText() const {
-    return _localizationSystem ? _localizationSystem->Localize(_localizationKey, _textCase) : _localizationKey;
+    return _localizationSystem ? _localizationSystem->Localize(_localizationKey, _textCase)
+                               : _localizationKey;
 }
 
 bool LocalizedTextWithKeySelection::IsArabic() const {
@@ -138,7 +139,8 @@ void LocalizedTextWithKeySelection_GenericVariable::ApplyLocalization() {
         Show(_localizationSystem ? _localizationSystem->Localize(key, _textCase) : key, IsArabic());
         return;
     }
-    Show(LocalizationFormatter::Format(LocalizedText(), {DisplayValueOf(*_parameter)}, &GetWorld()), IsArabic());
+    Show(LocalizationFormatter::Format(LocalizedText(), {DisplayValueOf(*_parameter)}, &GetWorld()),
+         IsArabic());
 }
 
 void LocalizedText::Describe(Fields& fields) {

@@ -16,10 +16,10 @@ class LocalizationSystem;
 /// Reads a text case by its name in data ("UPPERCASE").
 void ReadTextCase(Fields& fields, const char* name, TextCase& value);
 
-/// Shows a text key in the player's language on the label at or below its node (a button's caption), and again whenever the language
-/// changes. It applies the text each time it is enabled, so a screen that comes back shows what is current;
-/// before the localisation system is up it waits for it. Arabic is laid out right to left; the label orders
-/// and joins its letters.
+/// Shows a text key in the player's language on the label at or below its node (a button's caption), and
+/// again whenever the language changes. It applies the text each time it is enabled, so a screen that comes
+/// back shows what is current; before the localisation system is up it waits for it. Arabic is laid out right
+/// to left; the label orders and joins its letters.
 ///
 /// Data: `localizationSystem`, `currentLanguage`, `textCase`, `localizationKey`.
 class LocalizedTextWithKeySelection : public Component {
@@ -76,9 +76,9 @@ private:
     std::string _parameter;
 };
 
-/// The key's text with a variable's value put in ("Level {0}"), shown again whenever the value or the language
-/// changes. The variable may be named instead (`parameterName`), for one that another part of the game owns:
-/// until that part is in the game, the `fallbackKey`'s text shows ("Play").
+/// The key's text with a variable's value put in ("Level {0}"), shown again whenever the value or the
+/// language changes. The variable may be named instead (`parameterName`), for one that another part of the
+/// game owns: until that part is in the game, the `fallbackKey`'s text shows ("Play").
 ///
 /// Data: the base fields, `parameter` (a variable) or `parameterName`, `fallbackKey`.
 class LocalizedTextWithKeySelection_GenericVariable final : public LocalizedTextWithKeySelection {
@@ -95,7 +95,8 @@ private:
     std::string _fallbackKey;
 };
 
-/// A localised text whose key is `localeKey`, or, when that is left out, the label's own text as data gives it.
+/// A localised text whose key is `localeKey`, or, when that is left out, the label's own text as data gives
+/// it.
 ///
 /// Data: `localizationSystem`, `currentLanguage`, `textCase`, `localeKey`.
 class LocalizedText final : public LocalizedTextWithKeySelection {

@@ -12,11 +12,11 @@ class Asset;
 class Label;
 class LocalizationSystem;
 
-/// Shows a variable's value on the label at or below its node (a balance, a count), in its text case and, when a
-/// `context` pattern is given, put into it as {0}. It shows the value when it is enabled and after every
-/// change. A failure while showing is reported to the crash reporter with the label's place in the scene.
-/// The variable may be named instead (`variableName`), for one that another part of the game owns; until that
-/// part is in the game, the display hides its node.
+/// Shows a variable's value on the label at or below its node (a balance, a count), in its text case and,
+/// when a `context` pattern is given, put into it as {0}. It shows the value when it is enabled and after
+/// every change. A failure while showing is reported to the crash reporter with the label's place in the
+/// scene. The variable may be named instead (`variableName`), for one that another part of the game owns;
+/// until that part is in the game, the display hides its node.
 ///
 /// Data: `variable` or `variableName`, `textCase`, `context`.
 class UIText_VariableDisplay_Generic : public Component {

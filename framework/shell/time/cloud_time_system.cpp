@@ -60,8 +60,9 @@ void CloudTimeSystem::Initialize() {
     } else if (auto* bus = Facade::Instance(GetWorld())) {
         // Without an event asset, the application's own pause notice on the bus.
         bus->RemoveSubscribers(ApplicationSubsystemEvents::OnApplicationPause, *this);
-        bus->AddSubscriber<bool>(ApplicationSubsystemEvents::OnApplicationPause,
-                                 [this](const bool& pause) { OnPause(pause); }, *this);
+        bus->AddSubscriber<bool>(
+            ApplicationSubsystemEvents::OnApplicationPause, [this](const bool& pause) { OnPause(pause); },
+            *this);
     }
     MarkInitialized(SystemInitializationStatus::Ok);
     GetSyncedTime(nullptr);
@@ -170,8 +171,9 @@ bool CloudTimeSystem::Accept(const HttpResponse& response) {
 }
 
 void CloudTimeSystem::Fail(const std::string& status, const std::string& error) {
+    // Without an address nothing was meant to be sent; that is how the game ships, not a fault.
     CloudTimeLogger.Log(fmt::format("Time sync failed with status {0} and error {1}", status, error),
-                        LogSeverity::Warning);
+                        status == "NotSent" ? LogSeverity::Info : LogSeverity::Warning);
     _syncStatus = SystemInitializationStatus::Error;
 }
 

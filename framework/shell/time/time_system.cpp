@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "engine/scene/world.h"
-#include "framework/contracts/service_commands.h"
 #include "framework/bus/facade.h"
 #include "framework/contracts/initializer_events.h"
+#include "framework/contracts/service_commands.h"
 #include "framework/events/event_assets.h"
 
 namespace tj {
@@ -23,8 +23,9 @@ void TimeSystem::Initialize() {
     } else if (auto* bus = Facade::Instance(GetWorld())) {
         // Without an event asset, the application's own pause notice on the bus.
         bus->RemoveSubscribers(ApplicationSubsystemEvents::OnApplicationPause, *this);
-        bus->AddSubscriber<bool>(ApplicationSubsystemEvents::OnApplicationPause,
-                                 [this](const bool& pause) { OnPause(pause); }, *this);
+        bus->AddSubscriber<bool>(
+            ApplicationSubsystemEvents::OnApplicationPause, [this](const bool& pause) { OnPause(pause); },
+            *this);
     }
     MarkInitialized(SystemInitializationStatus::Ok);
 }

@@ -32,11 +32,19 @@ void UIBehaviour_GenericOnboarding::Describe(Fields& fields) {
     fields.Required("button", _button);
 }
 
+void UIBehaviour_GenericOnboarding::Awake() {
+    UIBehaviour::Awake();
+    // A script waiting for the game to settle waits for the overlay to come up.
+    GetWorld().AddBusyProbe(*this, [this] { return _pendingStart.IsRunning(); });
+}
+
 void UIBehaviour_GenericOnboarding::OnEnable() {
     UIBehaviour::OnEnable();
     if (_onboardingChecker) {
         _onboardingChecker->onboardingAction.Connect(
-            *this, [this](const OnboardingVariable_Checker::OnboardingObject& onboarding) { OnboardingAction(onboarding); });
+            *this, [this](const OnboardingVariable_Checker::OnboardingObject& onboarding) {
+                OnboardingAction(onboarding);
+            });
     }
     if (_genericOnboardingEvent) {
         _genericOnboardingEvent->Subscribe(*this, [this](std::string text, Ref<OnboardingTarget> target) {
@@ -57,7 +65,8 @@ void UIBehaviour_GenericOnboarding::OnDisable() {
     }
 }
 
-void UIBehaviour_GenericOnboarding::OnboardingAction(const OnboardingVariable_Checker::OnboardingObject& onboarding) {
+void UIBehaviour_GenericOnboarding::OnboardingAction(
+    const OnboardingVariable_Checker::OnboardingObject& onboarding) {
     for (auto& target : _onboardingTargets) {
         if (target && target->variable == onboarding.variable) {
             OnboardTarget(onboarding.variable->Value().text, *target, _delay);
@@ -102,7 +111,8 @@ Tween UIBehaviour_GenericOnboarding::MoveTo(Node& node, glm::vec2 world, float s
         world, seconds);
 }
 
-void UIBehaviour_GenericOnboarding::StartOnboarding(const std::string& onboardingText, OnboardingTarget& target) {
+void UIBehaviour_GenericOnboarding::StartOnboarding(const std::string& onboardingText,
+                                                    OnboardingTarget& target) {
     Node& targetNode = target.GetNode();
     // The target is lifted above the veil in a layer of its own; the tap area over it presses it, so the
     // target itself takes no taps meanwhile.
@@ -154,7 +164,8 @@ void UIBehaviour_GenericOnboarding::StartOnboarding(const std::string& onboardin
     if (onboardingText.empty()) {
         _textPanel->GetNode().SetWorldPosition({10000, 10000});
     } else {
-        MoveTo(_textPanel->GetNode(), {_textPanel->GetNode().WorldPosition().x, p.y + _textOffset}, kMoveSeconds);
+        MoveTo(_textPanel->GetNode(), {_textPanel->GetNode().WorldPosition().x, p.y + _textOffset},
+               kMoveSeconds);
     }
     const auto& states = GetActiveStates();
     if (!states.empty() && states.front()) {
@@ -170,7 +181,8 @@ void UIBehaviour_GenericOnboarding::OnClosed() {
         return;
     }
     if (auto* bus = Facade::Instance(GetWorld())) {
-        bus->Execute(AnalyticsCommands::TutorialCompleted, TutorialCompletedParameters{_currentTarget->tutorialName});
+        bus->Execute(AnalyticsCommands::TutorialCompleted,
+                     TutorialCompletedParameters{_currentTarget->tutorialName});
     }
     if (_targetCanvas) {
         if (_keepCanvas) {

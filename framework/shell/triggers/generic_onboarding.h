@@ -31,6 +31,7 @@ public:
     static constexpr float kMoveSeconds = 0.1f;
 
     void Describe(Fields& fields) override;
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 

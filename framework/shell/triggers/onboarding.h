@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <glm/vec2.hpp>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
@@ -50,13 +51,26 @@ public:
     Ref<OnboardingVariable> variable;
 };
 
+/// A target whose action is given by code (the first ad's onboarding): it runs that instead of pressing a
+/// button, and does nothing until one is given.
+class UI_FirstAdOnboardingTarget final : public OnboardingTarget {
+public:
+    void Action() override {
+        if (onAction) {
+            onAction();
+        }
+    }
+    std::function<void()> onAction;
+};
+
 /// Starts an onboarding directly: a text key and the target to point at.
 class GenericOnboardingEvent final : public Event_T2<std::string, Ref<OnboardingTarget>> {};
 
 /// Looks, when the game starts, for the first onboarding record that asks for its tutorial, whose level the
 /// player has reached and that was never shown, and hands it to the onboarding screen; at most one per
 /// start. It is marked shown when it is picked, so a record shows once. The player's level may be named
-/// (`levelVariableName`) when another part of the game owns it; until it exists, the player counts as on level 1.
+/// (`levelVariableName`) when another part of the game owns it; until it exists, the player counts as on
+/// level 1.
 ///
 /// Data: `onGameStart`, `levelVariable` or `levelVariableName`, `onboarding` (each `{variable, displayed}`),
 /// `useDelay`.

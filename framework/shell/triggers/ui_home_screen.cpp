@@ -24,7 +24,8 @@ void UI_HomeScreen::Describe(Fields& fields) {
 }
 
 DateTime UI_HomeScreen::GetDateTimeNow() const {
-    return DateTime(std::chrono::seconds(static_cast<std::int64_t>(std::floor(GetWorld().GetClock().UnixSeconds()))));
+    return DateTime(
+        std::chrono::seconds(static_cast<std::int64_t>(std::floor(GetWorld().GetClock().UnixSeconds()))));
 }
 
 void UI_HomeScreen::OnOpened() {

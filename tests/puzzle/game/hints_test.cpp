@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/canvas_group.h"
 #include "framework/events/event_assets.h"
 #include "framework/variables/variable_kinds.h"
 #include "puzzle/bottle/bottle_controller.h"
@@ -7,6 +8,7 @@
 #include "puzzle/hints/level_solver.h"
 #include "puzzle/hints/level_stuck_helper.h"
 #include "puzzle/hints/moves_maker.h"
+#include "puzzle/level/game_state_variable.h"
 #include "puzzle/level/level_events.h"
 #include "puzzle/level/level_manager.h"
 #include "puzzle/level/levels_configurable.h"
@@ -76,6 +78,58 @@ TEST_F(Aids, AHintShowsTheNextMoveOfAWinningLineAndCostsOneHint) {
         EXPECT_TRUE(game->Solver().IsPerfectCopyPosition() || game->Int("PlayingLevel").Value() != 6);
     }
     EXPECT_EQ(game->Int("PlayingLevel").Value(), 7);
+}
+
+// Following hints alone wins with hidden colours, in the one-ball mode and with an extra bottle too.
+TEST_F(Aids, FollowingHintsAloneWinsInEveryMode) {
+    struct Case {
+        const char* name;
+        int level;
+        bool oneBall;
+        bool extraBottle;
+    };
+    const Case cases[] = {
+        {"hidden colours", 15, false, false}, {"one ball", 8, true, false}, {"extra bottle", 9, false, true}};
+    for (const auto& test : cases) {
+        game->SetBool("MoveBallsOneByOneConfigurable", test.oneBall);
+        game->CurrentRecord().Edit().WasSaved = false;
+        Play(test.level);
+        if (test.extraBottle) {
+            game->Board().GiveExtraBottle();
+            WaitForTheSolver();
+        }
+        for (int moves = 0; moves < 200 && game->Int("PlayingLevel").Value() == test.level; ++moves) {
+            game->Int("Hints").SetValue(5);
+            game->Hints().ShowHint();
+            WaitForTheSolver();
+            game->Step(0.5);
+            const auto move = game->Hints().NextMove();
+            ASSERT_TRUE(move) << test.name;
+            game->Board().PourAndLand(move->Bottle1, move->Bottle2);
+            WaitForTheSolver();
+        }
+        EXPECT_EQ(game->Int("PlayingLevel").Value(), test.level + 1) << test.name;
+    }
+}
+
+// The idle suggestion and the inversion tutorial solve on the main thread without touching the hint's
+// solution (issue 6, fault 7).
+TEST_F(Aids, TheMainThreadAnswersLeaveTheHintsSolutionAlone) {
+    Play(6);
+    const auto solution = game->Solver().Solution();
+    ASSERT_FALSE(solution.empty());
+    const auto suggested = game->Solver().SolveExtendedHint(-1);
+    ASSERT_TRUE(suggested);
+    EXPECT_EQ(suggested->Bottle1, solution.front().Bottle1);
+    bool timeReached = true;
+    solver::Grid lost;
+    for (const auto& row : kUnsolvable) {
+        lost.push_back({row[3], row[2], row[1], row[0]});
+    }
+    EXPECT_FALSE(game->Solver().IsSolvableGrid(lost, 60, timeReached));
+    EXPECT_FALSE(timeReached);
+    EXPECT_EQ(game->Solver().Solution().size(), solution.size());
+    EXPECT_TRUE(game->Solver().IsPerfectCopyPosition());
 }
 
 TEST_F(Aids, WithNoHintLeftThePressOffersMore) {
@@ -182,20 +236,37 @@ TEST_F(Aids, AutoCompletionPullsMatchingTopsIntoABottleWithRoom) {
 TEST_F(Aids, ADeadEndShowsTheStuckPanelAndAnUndoClearsIt) {
     Play(47, kOneMoveFromStuck);
     auto& stuck = *game->GetWorld().FindFirst<LevelStuckHelper>();
+    auto& panel = *game->GetWorld().FindFirst<CanvasGroup>();
     EXPECT_FALSE(stuck.IsShown());
+    EXPECT_FALSE(panel.GetNode().ActiveSelf());
     int gotStuck = 0;
     Trackable listener;
     game->Asset<SimpleEvent>("OnGettingStuck").Subscribe(listener, [&] { ++gotStuck; });
     PourAndSettle(2, 3);
     EXPECT_TRUE(stuck.IsShown());
     EXPECT_TRUE(game->Asset<BoolVariable>("IsStuck").Value());
-    EXPECT_EQ(gotStuck, 1);
+    EXPECT_TRUE(panel.GetNode().ActiveSelf());
+    for (int frame = 0; frame < 4; ++frame) {
+        game->Step();
+    }
+    EXPECT_FLOAT_EQ(panel.Alpha(), 1);
+    EXPECT_EQ(gotStuck, 1);  // once the panel is in
     game->Hints().ShowHint();
     EXPECT_FALSE(game->Hints().IsShowingHint());
     EXPECT_EQ(game->Int("Hints").Value(), 3);
     game->Undo().UndoLastCommand();
     EXPECT_FALSE(stuck.IsShown());
     EXPECT_FALSE(game->Asset<BoolVariable>("IsStuck").Value());
+    for (int frame = 0; frame < 4; ++frame) {
+        game->Step();
+    }
+    EXPECT_FLOAT_EQ(panel.Alpha(), 0);
+    EXPECT_FALSE(panel.GetNode().ActiveSelf());
+
+    PourAndSettle(2, 3);
+    ASSERT_TRUE(stuck.IsShown());
+    game->Board().GiveExtraBottle();
+    EXPECT_FALSE(stuck.IsShown());
 }
 
 // The systems were up long before the gameplay screen was built: the stuck check still hears that, and hears
@@ -214,7 +285,9 @@ TEST(StuckAfterTheSystemsAreUp, TheCheckHearsThePastNotification) {
     Trackable listener;
     game.Asset<SimpleEvent>("OnGettingStuck").Subscribe(listener, [&] { ++gotStuck; });
     game.Board().PourAndLand(2, 3);
-    game.Step();
+    for (int frame = 0; frame < 4; ++frame) {
+        game.Step();
+    }
     EXPECT_EQ(gotStuck, 1);
 }
 

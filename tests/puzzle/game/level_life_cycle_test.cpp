@@ -210,5 +210,23 @@ TEST_F(LevelLifeCycle, AFreshStartEmptiesTheMoveListOfItsRecord) {
     EXPECT_EQ(game->Board().ShownRows(), CatalogueRows(12));
 }
 
+TEST_F(LevelLifeCycle, TheSavedLevelIsStoredInItsOwnForm) {
+    auto game = Launch(1, 1);
+    game->Play();
+    game->Board().PourAndLand(0, 1);
+    ASSERT_EQ(game->Int("PlayingLevel").Value(), 2);  // level 1 takes one move
+    game->Play();                                     // level 2: [0,1,2,2] [0,1,1,1] [0,0,2,2]
+    game->Board().PourAndLand(1, 0);
+    game->Step();
+    EXPECT_EQ(game->store.Text("PlayerData_CurrentLevelMoves"),
+              R"([{"StartBottleControllerIndex":1,"EndBottleControllerIndex":0,"ColorsAmountTransferred":1,)"
+              R"("ColorTransferred":0}])");  // colour code 1 is palette index 0
+    EXPECT_EQ(game->store.Text("PlayerData_CurrentLevelState"),
+              R"({"GameModeType":0,"WasSaved":true,"MoveBallsOneByOne":false,"CurrentLevel":2,)"
+              R"("BottleColors":[[1,1,2,2],[0,0,1,1],[0,0,2,2]],"LevelAnalyticsData":null,"UndosUsed":0,)"
+              R"("ExtraBottlesUsed":0})");
+    EXPECT_EQ(game->store.Text("PlayerData_CurrentLevelGameMode"), R"({"GameModeType":0,"LevelNumber":2})");
+}
+
 }  // namespace
 }  // namespace tj

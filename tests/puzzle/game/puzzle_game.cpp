@@ -7,10 +7,12 @@
 #include <iterator>
 
 #include "engine/data/data_node.h"
+#include "engine/register_types.h"
 #include "engine/scene/types.h"
 #include "framework/bus/facade.h"
 #include "framework/contracts/initializer_events.h"
 #include "framework/register_types.h"
+#include "framework/shell/register_types.h"
 #include "framework/storage/quorvel_game_data.h"
 #include "framework/storage/storage_system.h"
 #include "framework/variables/variable_kinds.h"
@@ -34,8 +36,10 @@ namespace {
 constexpr int kBottles = 16;
 
 // What the other folders and the platform would bring: the storage system with the one save file of the
-// level, and the balances of the power-ups.
+// level, the balances of the power-ups, the gameplay screen and the inversion event the board raises.
 constexpr const char* kTestData = R"y(
+- {type: UIState, name: Gameplay}
+- {type: SimpleEvent, name: OnColorsInverted}
 - {type: StorageSystem, name: StorageSystem}
 - {type: QuorvelGameConfig_Storage, name: GameConfig_Storage, gameData: [LevelProgressData, Wallet]}
 - {type: IntVariable, name: Hints, default: 3}
@@ -71,17 +75,28 @@ std::string SceneText() {
            "    components: [{type: TestPowerUp}]\n"
            "  - name: HintButton\n"
            "    components: [{type: TestPowerUp}]\n"
+           "  - name: Hud\n"
+           "    components: [{type: Canvas}, {type: Rect}]\n"
+           "    children:\n"
+           "      - name: StuckPanel\n"
+           "        prefab: puzzle/stuck_panel\n"
+           "      - name: UndoArrow\n"
+           "        position: [100, 300]\n"
+           "        components: [{type: Rect}, {type: Image, sprite: icons/arrow}]\n"
            "  - name: Rules\n"
            "    prefab: puzzle/gameplay_rules\n"
            "    override:\n"
            "      \".:CommandManager\": {undoPowerUp: /UndoButton}\n"
-           "      \".:HintDisplayer\": {hintPowerUp: /HintButton}\n";
+           "      \".:HintDisplayer\": {hintPowerUp: /HintButton}\n"
+           "      \".:LevelStuckHelper\": {stuckPanelMessage: /Hud/StuckPanel, arrows: [/Hud/UndoArrow]}\n";
 }
 
 void RegisterOnce() {
     static const bool registered = [] {
         auto& types = Types::Global();
+        RegisterEngineTypes(types);
         RegisterFrameworkTypes(types);
+        RegisterShellTypes(types);
         RegisterPuzzleTypes(types);
         types.Component<TestBoard>("TestBoard");
         types.Component<TestBottleView>("TestBottleView");
@@ -141,8 +156,11 @@ PuzzleGame::PuzzleGame(const std::filesystem::path& folder, bool systemsUp)
         bus.Notify(InitializerEvents::AllSystemsInitialized);
         bus.Notify(InitializerEvents::AllSystemsInitialized);
     }
-    _world->Assets().AddPrefab("puzzle/gameplay_rules",
-                               ReadDataFile(SourceDir() / "assets/prefabs/puzzle/gameplay_rules.yaml"));
+    for (const char* prefab : {"gameplay_rules", "stuck_panel"}) {
+        _world->Assets().AddPrefab(
+            std::string("puzzle/") + prefab,
+            ReadDataFile(SourceDir() / "assets/prefabs/puzzle" / (std::string(prefab) + ".yaml")));
+    }
     _world->LoadScene(ReadDataText(SceneText(), "test_scene.yaml"), "test");
     Step(0);
 }

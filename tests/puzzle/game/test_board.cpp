@@ -170,6 +170,18 @@ void TestBoard::Land() {
     }
 }
 
+void TestBoard::LandFirst() {
+    if (_inFlight.empty()) {
+        return;
+    }
+    Flight flight = std::move(_inFlight.front());
+    _inFlight.erase(_inFlight.begin());
+    if (flight.target) {
+        flight.target->Arrive(flight.count);
+    }
+    flight.end();
+}
+
 void TestBoard::AfterPour() {
     _transferringBottles->SetValue(_transferringBottles->Value() - 1);
     if (_transferringBottles->Value() == 0) {

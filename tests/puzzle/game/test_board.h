@@ -82,8 +82,9 @@ public:
     /// A tap on bottle `index`, through the click event as the input sends it.
     void Tap(int index);
     void Pour(int from, int to);
-    /// Ends every pour in flight.
+    /// Ends every pour in flight, or only the oldest one.
     void Land();
+    void LandFirst();
     void PourAndLand(int from, int to) {
         Pour(from, to);
         Land();

@@ -5,6 +5,7 @@
 #include "puzzle/hints/level_solver.h"
 #include "puzzle/level/game_state_variable.h"
 #include "puzzle/level/level_events.h"
+#include "puzzle/level/levels_configurable.h"
 #include "puzzle/undo/command_manager.h"
 #include "puzzle/undo/commands_registered_variable.h"
 #include "puzzle_game.h"
@@ -119,6 +120,32 @@ TEST_F(Undo, AHistoryOutOfStepWithTheBoardIsDropped) {
     EXPECT_EQ(game->Int("Undos").Value(), 5);
     EXPECT_EQ(game->Undo().CountCommandsRegistered(), 0);
     EXPECT_TRUE(game->CurrentMoves().empty());
+}
+
+// While pours overlap nothing of the level is written, so a kill between their landings leaves a board and a
+// history that agree.
+TEST_F(Undo, AKillBetweenOverlappingPoursKeepsBoardAndHistoryTogether) {
+    std::vector<std::vector<int>> start;
+    {
+        auto game = Launch(40);
+        OverwroteLevels overrides;
+        overrides.overwroteLevels.push_back(
+            OverwroteLevel{40, 1,
+                           std::vector<std::vector<int>>{
+                               {0, 0, 1, 1}, {0, 0, 1, 1}, {0, 0, 2, 2}, {0, 0, 2, 2}, {0, 0, 0, 0}}});
+        game->Asset<LevelsConfigurable>("OverwroteLevels").SetValue(overrides);
+        game->Play();
+        start = game->Board().ShownRows();
+        game->Board().Pour(0, 1);
+        game->Board().Pour(2, 3);
+        game->Board().LandFirst();
+        game->Step();
+        ASSERT_EQ(game->Undo().CountCommandsRegistered(), 1);
+    }
+    auto game = Launch(40);
+    game->Play();
+    EXPECT_EQ(game->Board().ShownRows(), start);
+    EXPECT_EQ(game->Undo().CountCommandsRegistered(), 0);
 }
 
 TEST_F(Undo, AFullStackGrowsAndRaisesTheCap) {

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "framework/events/event_assets.h"
+
+namespace tj {
+
+/// The bus's "all systems initialised" as an event asset that data can name: it raises itself once, when the
+/// start-up first reports the main systems ready (at once when that has already happened), so the currencies
+/// and the chest hear it exactly one time per run.
+class SystemsInitializedEvent final : public SimpleEvent {
+public:
+    void OnEnable() override;
+    void OnDisable() override;
+    [[nodiscard]] bool Fired() const { return _fired; }
+
+private:
+    bool _fired = false;
+};
+
+}  // namespace tj

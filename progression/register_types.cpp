@@ -1,0 +1,99 @@
+#include "progression/register_types.h"
+
+#include "progression/store/register_store_types.h"
+
+#include "engine/scene/types.h"
+#include "progression/chest/chest_item.h"
+#include "progression/chest/chest_progress_handler.h"
+#include "progression/chest/chest_reward_config.h"
+#include "progression/chest/reward.h"
+#include "progression/chest/win_chest_handler.h"
+#include "progression/cosmetics/asset_management_system.h"
+#include "progression/cosmetics/background_changer.h"
+#include "progression/cosmetics/backgrounds_unlocking_manager.h"
+#include "progression/cosmetics/ball_set_unlocks.h"
+#include "progression/cosmetics/bottle_model_changer.h"
+#include "progression/cosmetics/items_setter.h"
+#include "progression/cosmetics/themes_manager.h"
+#include "progression/cosmetics/ui_unlock_background.h"
+#include "progression/cosmetics/ui_unlock_bottle_model.h"
+#include "progression/cosmetics/unlock_events.h"
+#include "progression/cosmetics/unlock_records.h"
+#include "progression/cosmetics/unlocking_manager.h"
+#include "progression/economy/coin_events.h"
+#include "progression/economy/coins_animator.h"
+#include "progression/economy/currency_manager.h"
+#include "progression/economy/particles_progress.h"
+#include "progression/economy/resource.h"
+#include "progression/economy/rewards_giver.h"
+#include "progression/economy/systems_initialized_event.h"
+#include "progression/economy/ui_resource_text.h"
+#include "progression/offers/ui_chest_behaviour.h"
+#include "progression/offers/ui_resource_reward.h"
+#include "progression/win/localized_labels.h"
+#include "progression/win/next_level_button_animator.h"
+#include "progression/win/reward_progress_animator.h"
+#include "progression/win/rewards_animator.h"
+#include "progression/win/sequential_fader.h"
+#include "progression/win/strip_animator.h"
+#include "progression/win/title_animator.h"
+#include "progression/win/win_screen_animator.h"
+
+namespace tj {
+
+void RegisterProgressionTypes(Types& types) {
+    types.Asset<Resource>("Resource");
+    types.Asset<Resource_HardCurrency>("Resource_HardCurrency");
+    types.Asset<Resource_SoftCurrency>("Resource_SoftCurrency");
+    types.Asset<CurrencyManager>("CurrencyManager");
+    types.Asset<SystemsInitializedEvent>("SystemsInitializedEvent");
+    types.Asset<Vector2IntEvent>("Vector2IntEvent");
+    types.Component<UI_ParticlesProgress>("UI_ParticlesProgress");
+    types.Component<UI_ParticlesAudio>("UI_ParticlesAudio");
+    types.Component<RewardsGiver>("RewardsGiver");
+    types.Component<CoinsAnimator>("CoinsAnimator");
+    types.Component<UI_ResourceText>("UI_ResourceText");
+    types.Component<LocalizedLabels>("LocalizedLabels");
+
+    types.Asset<ResourceRewardArrayEvent>("ResourceRewardArrayEvent");
+    types.Asset<RewardBoolEvent>("RewardBoolEvent");
+    types.Asset<ChestRewardVariable_Configurable>("ChestRewardVariable_Configurable");
+    types.Asset<ChestItem>("ChestItem");
+    types.Asset<WinChestHandler>("WinChestHandler");
+    types.Asset<ProgressHandler>("ProgressHandler");
+
+    types.Asset<BackgroundsDataVariable>("BackgroundsDataVariable");
+    types.Asset<BackgroundsVariable_Configurable>("BackgroundsVariable_Configurable");
+    types.Asset<BottlesDataVariable>("BottlesDataVariable");
+    types.Asset<BottlesVariable_Configurable>("BottlesVariable_Configurable");
+    types.Asset<BallUnlockDataConfigurable>("BallUnlockDataConfigurable");
+    types.Asset<BallSetUnlocks>("BallSetUnlocks");
+    types.Asset<BottleUnlockingManager>("BottleUnlockingManager");
+    types.Asset<BallUnlockingManager>("BallUnlockingManager");
+    types.Asset<QuorvelGameConfig_AssetManagement>("QuorvelGameConfig_AssetManagement");
+    types.Asset<AssetManagementSystem>("AssetManagementSystem");
+    types.Asset<BackgroundsUnlockingManager>("BackgroundsUnlockingManager");
+    types.Asset<ThemesManager>("ThemesManager");
+    types.Asset<ItemsSetter>("ItemsSetter");
+    types.Asset<BallModelSetActionEvent>("BallModelSetActionEvent");
+    types.Asset<PopupDisplayEvent>("PopupDisplayEvent");
+    types.Component<BackgroundChanger>("BackgroundChanger");
+    types.Component<BottleModelChanger>("BottleModelChanger");
+    types.Component<UI_UnlockBottleModel>("UI_UnlockBottleModel");
+    types.Component<UI_UnlockBackground>("UI_UnlockBackground");
+
+    types.Component<UI_ChestBehaviour>("UI_ChestBehaviour");
+    types.Component<UI_ResourceReward>("UI_ResourceReward");
+
+    types.Component<WinScreenAnimator>("WinScreenAnimator");
+    types.Component<RewardProgressAnimator>("RewardProgressAnimator");
+    types.Component<RewardsAnimator>("RewardsAnimator");
+    types.Component<TitleAnimator>("TitleAnimator");
+    types.Component<StripAnimator>("StripAnimator");
+    types.Component<NextLevelButtonAnimator>("NextLevelButtonAnimator");
+    types.Component<SequentialFader>("SequentialFader");
+
+    RegisterStoreTypes(types);
+}
+
+}  // namespace tj
