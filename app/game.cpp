@@ -91,6 +91,7 @@ Game::Game(Options options) : _options(std::move(options)) {
     _world->Provide(*_lifecycle);
     _windowEvents = std::make_unique<WindowEvents>(*_application, *_input, *_lifecycle);
     _application->SetEvents(_windowEvents.get());
+    _world->Provide(*_application);
     _world->Provide(*_settings);
     _world->Provide(*_platform);
     _platformAccess = std::make_unique<PlatformAccess>(PlatformAccess::From(*_platform));

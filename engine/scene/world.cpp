@@ -63,9 +63,9 @@ World::World(WorldOptions options)
       _scope(std::make_unique<Scheduler::Scope>(_scheduler)) {}
 
 World::~World() {
-    // Scenes go first, newest first, with their OnDisable and OnDestroy; then assets; then the scheduler
-    // joins its workers.
-    UnloadAllScenes();
+    // Scenes go first, newest first, with their OnDisable and OnDestroy; then every asset hears OnDisable
+    // while the modules it may ask for still stand; then the members go and the scheduler joins its workers.
+    Shutdown();
     _steps.clear();
 }
 

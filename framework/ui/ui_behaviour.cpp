@@ -40,6 +40,8 @@ Node* UIBehaviour::Content() const {
 }
 
 void UIBehaviour::Awake() {
+    // A screen that is still sliding or fading in keeps the game busy, so scripts wait for it to settle.
+    GetWorld().AddBusyProbe(*this, [this] { return _transitionTween.IsActive(); });
     if (Content() == nullptr) {
         UILogger.Log(GetNode().Path() + " has no content child '" + _contentName + "'", LogSeverity::Error);
         return;

@@ -19,10 +19,4 @@ void SystemsInitializedEvent::OnEnable() {
             *this, /*singleUse=*/true, /*history=*/true);
 }
 
-void SystemsInitializedEvent::OnDisable() {
-    if (auto* facade = Facade::Instance(GetWorld())) {
-        facade->RemoveSubscribers(InitializerEvents::AllSystemsInitialized, *this);
-    }
-}
-
 }  // namespace tj

@@ -9,8 +9,8 @@ namespace tj {
 /// and the chest hear it exactly one time per run.
 class SystemsInitializedEvent final : public SimpleEvent {
 public:
+    /// The bus subscription belongs to this asset and ends with it.
     void OnEnable() override;
-    void OnDisable() override;
     [[nodiscard]] bool Fired() const { return _fired; }
 
 private:

@@ -40,7 +40,7 @@ void UI_ChestBehaviour::Describe(Fields& fields) {
     fields("rewardDelay", _rewardDelay);
     fields("chestOpeningSFX", _chestOpeningSFX);
     fields("rewardAppearSFX", _rewardAppearSFX);
-    fields("ads", _ads);
+    fields("winScreenAds", _ads);
     fields.Call("Collect", [this] { Collect(); });
     fields.Call("OnClickDouble", [this] { OnClickDouble(); });
 }

@@ -31,7 +31,7 @@ class WinScreenAds;
 /// Data: the screen fields, `onChestOpen`, `chestOpeningState`, `pauseHandler`, `lines`, `coins`,
 /// `coinsAnimator` (the CoinsAnimator), `onChestCoinsAnimationEnded`, `onChestCollected`, `buttons`
 /// (their node), `chest` (the chest image), `openSprite`, `closedSprite`, `chestOpeningDelay`,
-/// `rewardDelay`, `chestOpeningSFX`, `rewardAppearSFX`, `ads`. Calls: `Collect`, `OnClickDouble`.
+/// `rewardDelay`, `chestOpeningSFX`, `rewardAppearSFX`, `winScreenAds`. Calls: `Collect`, `OnClickDouble`.
 class UI_ChestBehaviour final : public UIBehaviour {
 public:
     void Describe(Fields& fields) override;

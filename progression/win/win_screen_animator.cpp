@@ -55,7 +55,7 @@ void WinScreenAnimator::Describe(Fields& fields) {
     fields("pauseHandler", _pauseHandler);
     fields("confetti", _confetti);
     fields("winChestHandler", _winChestHandler);
-    fields("ads", _ads);
+    fields("winScreenAds", _ads);
     fields.Call("SetChestCollected", [this] { SetChestCollected(); });
     fields.Call("SetBottlePopupClosed", [this] { SetBottlePopupClosed(); });
     fields.Call("SetBackgroundPopupClosed", [this] { SetBackgroundPopupClosed(); });

@@ -41,7 +41,7 @@ class WinScreenAds;
 /// `rewardsAnimator`), `sequentialFader`, `canPause`, `isPlayingWinScreen`, `showRewardsInWinScreen`,
 /// `playingLevel`, `levelText` ("Level N complete"), `localizationSystem`, `confettiAudio`, `fireworksAudio`,
 /// `onHideBottles`, `onPlayWinAnimation`, `onWinScreenAnimationEnded`, `onChestCollected`, `onLevelEnded`,
-/// `onLevelStarted`, `winScreen`, `pauseHandler`, `confetti`, `winChestHandler`, `ads`. Calls:
+/// `onLevelStarted`, `winScreen`, `pauseHandler`, `confetti`, `winChestHandler`, `winScreenAds`. Calls:
 /// `SetBottlePopupClosed`, `SetBackgroundPopupClosed`, `SetStarterPackPopupClosed`.
 class WinScreenAnimator final : public Component {
 public:

@@ -43,6 +43,11 @@ TEST_F(HomeTest, TabsOfScreensTheGameLacksAreHiddenAndTheHomeTabGrows) {
     EXPECT_TRUE(Reachable(std::string(kTabs) + "Home"));
 }
 
+TEST_F(HomeTest, AStateWithoutAScreenGetsNoTab) {
+    Open({}, "- {type: UIState, name: Shop}");
+    EXPECT_FALSE(At(std::string(kTabs) + "Shop").ActiveSelf());
+}
+
 TEST_F(HomeTest, OpeningHomeKeepsTapsOutUntilItsTransitionHasPlayed) {
     Open();
     auto& blocked = Asset<ProcessesVariable>("GlobalInputBlocked");

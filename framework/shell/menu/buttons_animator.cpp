@@ -9,6 +9,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect.h"
 #include "framework/shell/ui_system_field.h"
+#include "framework/ui/ui_behaviour.h"
 #include "framework/ui/ui_state.h"
 #include "framework/ui/ui_system.h"
 
@@ -61,6 +62,24 @@ void ButtonsAnimator::Awake() {
         }
         if (data.text) {
             data.text->SetAlpha(0);
+        }
+    }
+}
+
+void ButtonsAnimator::Start() {
+    // A state alone is not a screen: a tab also needs a screen that shows for its state, which the whole
+    // scene has made by now.
+    const auto screens = GetWorld().FindAll<UIBehaviour>();
+    for (auto& data : _buttonsData) {
+        const bool shown =
+            data.state && std::any_of(screens.begin(), screens.end(), [&data](UIBehaviour* screen) {
+                const auto& states = screen->GetActiveStates();
+                return std::any_of(states.begin(), states.end(), [&data](const Ref<UIStateBase>& state) {
+                    return state.Get() == data.state.Get();
+                });
+            });
+        if (data.rect && !shown) {
+            data.rect->GetNode().SetActive(false);
         }
     }
 }

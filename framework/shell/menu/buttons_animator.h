@@ -19,7 +19,7 @@ class UISystem;
 
 /// The bottom tab bar: the tab of the current screen grows and lights up, the others shrink back; popups
 /// leave it as it is. A tap on a tab opens its screen. A tab whose screen the game does not have (yet) is
-/// hidden, so no tab leads nowhere.
+/// hidden, so no tab leads nowhere: its state must exist and a screen must show for it.
 ///
 /// Data: `uiSystem`, `increaseDelta` (the chosen tab's size), `normalDelta`, `fadeDuration`, `scaleDuration`,
 /// `buttonsData`: each `{rect, image, glassImage, text, activeState}`, the state given by name.
@@ -39,6 +39,7 @@ public:
 
     void Describe(Fields& fields) override;
     void Awake() override;
+    void Start() override;
     void OnEnable() override;
     void OnDisable() override;
 
