@@ -30,6 +30,10 @@
 #include "progression/economy/ui_resource_text.h"
 #include "progression/offers/ui_chest_behaviour.h"
 #include "progression/offers/ui_resource_reward.h"
+#include "progression/refill/currency_widgets.h"
+#include "progression/refill/ui_currency_toggler.h"
+#include "progression/refill/ui_in_game_currency_shop.h"
+#include "progression/refill/ui_refills_placer.h"
 #include "progression/win/localized_labels.h"
 #include "progression/win/next_level_button_animator.h"
 #include "progression/win/reward_progress_animator.h"
@@ -54,6 +58,12 @@ void RegisterProgressionTypes(Types& types) {
     types.Component<CoinsAnimator>("CoinsAnimator");
     types.Component<UI_ResourceText>("UI_ResourceText");
     types.Component<LocalizedLabels>("LocalizedLabels");
+    types.Component<UI_CurrencyDisplay>("UI_CurrencyDisplay");
+    types.Component<UI_CurrencyCostSetter>("UI_CurrencyCostSetter");
+    types.Component<UI_InGameCurrencyShop>("UI_InGameCurrencyShop");
+    types.Component<UI_CurrencyToggler>("UI_CurrencyToggler");
+    types.Component<UI_RestartsToggler>("UI_RestartsToggler");
+    types.Component<UI_RefillsPlacer>("UI_RefillsPlacer");
 
     types.Asset<ResourceRewardArrayEvent>("ResourceRewardArrayEvent");
     types.Asset<RewardBoolEvent>("RewardBoolEvent");
