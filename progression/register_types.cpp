@@ -27,7 +27,6 @@
 #include "progression/economy/resource.h"
 #include "progression/economy/rewards_giver.h"
 #include "progression/economy/systems_initialized_event.h"
-#include "progression/economy/ui_resource_text.h"
 #include "progression/offers/ui_chest_behaviour.h"
 #include "progression/offers/ui_resource_reward.h"
 #include "progression/refill/currency_widgets.h"
@@ -56,7 +55,6 @@ void RegisterProgressionTypes(Types& types) {
     types.Component<UI_ParticlesAudio>("UI_ParticlesAudio");
     types.Component<RewardsGiver>("RewardsGiver");
     types.Component<CoinsAnimator>("CoinsAnimator");
-    types.Component<UI_ResourceText>("UI_ResourceText");
     types.Component<LocalizedLabels>("LocalizedLabels");
     types.Component<UI_CurrencyDisplay>("UI_CurrencyDisplay");
     types.Component<UI_CurrencyCostSetter>("UI_CurrencyCostSetter");
