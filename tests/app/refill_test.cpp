@@ -2,6 +2,7 @@
 // coins when the player can pay, else for a rewarded house ad that pays only once its countdown has run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -34,11 +35,12 @@ struct Look {
 class RefillTest : public ::testing::Test {
 protected:
     /// Starts the game on the board with these balances (`PlayerData_` keys) and waits for it to settle.
-    void Start(const std::vector<std::pair<std::string, std::string>>& balances) {
+    void Start(const std::vector<std::pair<std::string, std::string>>& balances,
+               std::string adsMode = "normal") {
         LaunchOptions launch;
         launch.seed = 1;
         launch.now = 1767225600;
-        launch.settings = {{"ads.loadSeconds", "0.5"}};
+        launch.settings = {{"ads.loadSeconds", "0.5"}, {"ads.mode", std::move(adsMode)}};
         launch.store = {{"PlayerData_CurrentLevel", kLevel}, {"PlayerData_PlayingLevel", kLevel}};
         for (const auto& [name, value] : balances) {
             launch.store.emplace_back("PlayerData_" + name, value);
@@ -137,6 +139,18 @@ TEST_F(RefillTest, ARewardedRefillPaysOnlyOnceTheAdHasRunItsThreeSeconds) {
     EXPECT_NE(Board(), moved);
     EXPECT_EQ(Balance("Undos"), 0);
     EXPECT_EQ(Balance("Coins"), 0);
+}
+
+TEST_F(RefillTest, WithoutAnAdToShowTheNoVideoNoticeOpensAndNothingIsGiven) {
+    Start({{"Hints", "0"}, {"Coins", "0"}}, "fail");
+    Must("tap Hint");
+    Must("settle");
+    const Json state = Must("state");
+    EXPECT_EQ(state["popups"].size(), 1u);
+    EXPECT_NE(std::find(state["texts"].begin(), state["texts"].end(), "No video right now"),
+              state["texts"].end());
+    EXPECT_EQ(state["balances"]["Hints"], 0);
+    EXPECT_TRUE(state["hint"].is_null());
 }
 
 }  // namespace
