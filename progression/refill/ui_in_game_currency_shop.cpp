@@ -118,13 +118,7 @@ void UI_InGameCurrencyShop::SetDefaultUi() {
     if (!PlayOnScreen()) {
         return;
     }
-    _popupDisplayed = false;
-    Fade(_defaultContainerFader, true);
-    if (IsBuyHolder()) {
-        PlayBuyFader(false);
-    } else {
-        Fade(_adsContainerFader, false);
-    }
+    ShowDefaultLook();
 }
 
 void UI_InGameCurrencyShop::SetBuyUi() {
@@ -156,14 +150,17 @@ void UI_InGameCurrencyShop::CheckBuyUi() {
         }
         Fade(_defaultContainerFader, false);
     } else if (!wanted && _popupDisplayed && Owned() > 0) {
-        _popupDisplayed = false;
-        Fade(_defaultContainerFader, true);
-        if (CoinsAllowed()) {
-            PlayBuyFader(false);
-        } else {
-            Fade(_adsContainerFader, false);
-        }
+        ShowDefaultLook();
     }
+}
+
+void UI_InGameCurrencyShop::ShowDefaultLook() {
+    // The whole count look comes back, whichever offer showed: the toggler may have put the ad sign in
+    // place of the price since.
+    _popupDisplayed = false;
+    Fade(_defaultContainerFader, true);
+    PlayBuyFader(false);
+    Fade(_adsContainerFader, false);
 }
 
 void UI_InGameCurrencyShop::PlayBuyFader(bool in) {

@@ -70,6 +70,7 @@ private:
     [[nodiscard]] bool CoinsAllowed() const;
     /// Play is the current screen and no popup covers it.
     [[nodiscard]] bool PlayOnScreen() const;
+    void ShowDefaultLook();
     static void Fade(const Ref<SequentialFader>& fader, bool in);
 
     Ref<SequentialFader> _defaultContainerFader;
