@@ -32,6 +32,7 @@ void UI_CurrencyToggler::Describe(Fields& fields) {
     fields("allowedState", _allowedState);
     fields("coinsOwned", _coinsOwned);
     fields.Required("currencyShop", _currencyShop);
+    fields("lockedGroup", _lockedGroup);
 }
 
 void UI_CurrencyToggler::OnEnable() {
@@ -40,6 +41,9 @@ void UI_CurrencyToggler::OnEnable() {
     }
     if (!_powerUp && GetNode().Parent() != nullptr) {
         _powerUp.Reset(GetNode().Parent()->GetComponent<IPowerUpState>());
+    }
+    if (!_lockedGroup) {
+        _lockedGroup.Reset(GetNode().GetComponent<CanvasGroup>());
     }
     if (_coinsOwned) {
         _coinsOwned->Subscribe(*this, [this] { ToggleCurrencyBuyButtonStatus(); });
@@ -67,6 +71,14 @@ void UI_CurrencyToggler::OnDisable() {
     }
     _delayedFade.Stop();
     _buyContainerFade.Kill();
+}
+
+void UI_CurrencyToggler::Update(float) {
+    // The button has no signal for its lock, so the look follows it each frame.
+    if (_lockedGroup && _powerUp) {
+        const bool unlocked = _powerUp->IsActive() || _powerUp->IsInitializing();
+        _lockedGroup->SetAlpha(unlocked ? 1.0f : 0.0f);
+    }
 }
 
 int UI_CurrencyToggler::Coins() const {

@@ -20,12 +20,13 @@ class UI_InGameCurrencyShop;
 /// coins may buy power-ups, a player who cannot pay sees the ad sign in place of the price, and one who can
 /// sees the price again. The price tag also hides while another screen or a popup is current, and comes
 /// back a moment after play does. While the first-use tutorials run, a power-up not yet taught offers no
-/// price.
+/// price. A power-up still locked shows neither its count nor an offer: the group of this node stays clear
+/// until the button unlocks.
 ///
 /// Data: `isDisplayingBuyButton` (the refill component's when left out), `useCoinsForPowerUps`, `coinsCost`,
 /// `powerUpsTutorial`, `defaultContainerFader`, `adsContainerFader`, `buyContainerFader`, `circleFader`,
 /// `buyContainer`, `uiSystem`, `powerUp` (the parent node's, its button, when left out),
-/// `allowedState`, `coinsOwned`, `currencyShop`.
+/// `allowedState`, `coinsOwned`, `currencyShop`, `lockedGroup` (this node's when left out).
 class UI_CurrencyToggler final : public Component {
 public:
     static constexpr float FADE_DURATION = 0.2f;
@@ -33,6 +34,7 @@ public:
     void Describe(Fields& fields) override;
     void OnEnable() override;
     void OnDisable() override;
+    void Update(float deltaSeconds) override;
 
     void ToggleCurrencyBuyButtonStatus();
     void ToggleCurrencyBuyButtonStatus(UIStateBase* newState, bool isPopup);
@@ -60,6 +62,7 @@ private:
     Ref<UIStateBase> _allowedState;
     Ref<Resource_HardCurrency> _coinsOwned;
     Ref<UI_InGameCurrencyShop> _currencyShop;
+    Ref<CanvasGroup> _lockedGroup;
 
     int _stateSubscription = 0;
     TimerHandle _delayedFade;
