@@ -157,11 +157,15 @@ protected:
             "settings.yaml"));
         NewWorld();
     }
-    ~KivoraTest() override { world.reset(); }
+    // The HTTP client goes before the world: its worker hands answers to the world's queue until it stops.
+    ~KivoraTest() override {
+        http.reset();
+        world.reset();
+    }
 
     void NewWorld() {
-        world.reset();
         http.reset();
+        world.reset();
         world = std::make_unique<World>(WorldOptions{{}, &clock, 3});
         http = std::make_unique<HttpClient>(world->Queue());
         access.plainStore = &*store;
