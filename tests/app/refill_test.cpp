@@ -20,7 +20,7 @@ namespace {
 
 using Json = nlohmann::json;
 
-/// A level past every power-up's first-use tutorial, with the ads on.
+/// A level where every power-up is unlocked and the ads are on; their first-use tutorials are done.
 constexpr const char* kLevel = "12";
 /// The shipped price of one power-up.
 constexpr int kPrice = 100;
@@ -42,6 +42,9 @@ protected:
         launch.now = 1767225600;
         launch.settings = {{"ads.loadSeconds", "0.5"}, {"ads.mode", std::move(adsMode)}};
         launch.store = {{"PlayerData_CurrentLevel", kLevel}, {"PlayerData_PlayingLevel", kLevel}};
+        for (const char* power : {"Undo", "Restart", "Hint", "ExtraBottle", "Inversion"}) {
+            launch.store.emplace_back(std::string("PlayerData_") + power + "TutorialCompleted", "true");
+        }
         for (const auto& [name, value] : balances) {
             launch.store.emplace_back("PlayerData_" + name, value);
         }
