@@ -28,7 +28,11 @@ std::pair<int, int> AnyMove(const Rows& board) {
 
 TEST(MapReplayTest, AnEarlierLevelIsReplayedFromTheMapAndTheFurthestBoardWaits) {
     TempFolder data;
-    GameSession game(data.Path(), {{"PlayerData_CurrentLevel", "5"}, {"PlayerData_PlayingLevel", "5"}});
+    // A player on level 5 has been taught undo already, so its lesson does not hold the board.
+    GameSession game(data.Path(), {{"PlayerData_CurrentLevel", "5"},
+                                   {"PlayerData_PlayingLevel", "5"},
+                                   {"PlayerData_UndoTutorialCompleted", "True"},
+                                   {"PlayerData_RestartTutorialCompleted", "True"}});
     game.Must("tap Play");
     game.Must("settle");
     auto state = game.State();
