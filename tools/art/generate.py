@@ -30,6 +30,9 @@ HAND_WRITTEN = {
     "icons/arrow": (120, 120), "icons/map_pin": (120, 120),
     "icons/tutorial_hand_up": (160, 160), "ui/helper": (240, 300), "ui/progress_ring": (140, 140),
     "ui/progress_track": (140, 140),
+    "icons/coins_pile": (160, 160), "icons/coins_sack": (160, 160), "icons/coins_chest": (160, 160),
+    "icons/gift_box": (200, 200),
+    "ui/trail_dot": (36, 36),
     "fx/sparkle": (64, 64), "fx/star_particle": (48, 48),
     **{f"fx/confetti_{i}": (24, 14) for i in range(1, 7)},
 }

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <unistd.h>
 #include <cmath>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -15,6 +16,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect.h"
+#include "framework/systems/load_times.h"
 #include "platform/platform_services.h"
 #include "tools/playtest/playtest_state.h"
 
@@ -217,6 +219,26 @@ void PlaytestDriver::AddCommands() {
         _game->GetInput().RefreshLayouts();
         _game->GetApplication().GetGraphics().Screenshot(words[1]);
         answer["file"] = words[1];
+    };
+    _commands["loadtimes"] = [this](const WordList& words, Json& answer) {
+        const auto times = CollectLoadTimes(_game->GetWorld());
+        auto systems = Json::array();
+        for (const auto& time : times) {
+            systems.push_back({{"name", time.name},
+                               {"start", time.startTime},
+                               {"end", time.endTime},
+                               {"ok", time.status == SystemInitializationStatus::Ok},
+                               {"forced", time.forced}});
+        }
+        answer["systems"] = std::move(systems);
+        if (words.size() == 2) {
+            std::ofstream out(words[1], std::ios::trunc);
+            out << LoadTimesChart(times);
+            if (!out) {
+                throw CommandError(fmt::format("cannot write '{}'", words[1]));
+            }
+            answer["file"] = words[1];
+        }
     };
     _commands["state"] = [this](const WordList&, Json& answer) {
         _game->GetInput().RefreshLayouts();
