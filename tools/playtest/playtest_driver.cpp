@@ -119,7 +119,8 @@ std::string PlaytestDriver::Execute(const std::string& line) {
     } catch (const std::exception& error) {
         answer = {{"ok", false}, {"error", error.what()}};
     }
-    return answer.dump();
+    // Stored texts may be anything a damaged save holds; bytes that are not UTF-8 are shown replaced.
+    return answer.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 void PlaytestDriver::AddCommands() {
