@@ -19,10 +19,11 @@
 #include "framework/remote/remote_config_system.h"
 #include "platform/platform_services.h"
 #include "platform/storage/preference_store.h"
-#include "tests/app/play_session.h"
 #include "tests/platform/loopback.h"
+#include "tools/playtest/play_session.h"
 
 namespace tj::testing {
+using namespace tj::playtest;
 namespace {
 
 struct HostileText {

@@ -13,9 +13,10 @@
 #include <iostream>
 #include <nlohmann/json.hpp>
 
-#include "tests/app/play_session.h"
+#include "tools/playtest/play_session.h"
 
 namespace tj::testing {
+using namespace tj::playtest;
 namespace {
 
 /// Kills the CI run makes; `TJ_KILLS=N` makes more.

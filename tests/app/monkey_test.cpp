@@ -8,9 +8,10 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
-#include "tests/app/play_session.h"
+#include "tools/playtest/play_session.h"
 
 namespace tj::testing {
+using namespace tj::playtest;
 namespace {
 
 /// Seeds the CI run plays; `TJ_MONKEY_SEEDS=N` plays seeds 1..N.

@@ -1,4 +1,4 @@
-#include "tests/app/play_session.h"
+#include "tools/playtest/play_session.h"
 
 #include <fmt/format.h>
 #include <unistd.h>
@@ -11,7 +11,7 @@
 #include "puzzle/solver/grid.h"
 #include "puzzle/solver/solver.h"
 
-namespace tj::testing {
+namespace tj::playtest {
 namespace {
 
 /// The buttons that lead on from a win or a popup, in the order a player would pick them. An unlock
@@ -260,4 +260,4 @@ int CountFromEnvironment(const char* name, int fallback) {
     return count > 0 ? count : fallback;
 }
 
-}  // namespace tj::testing
+}  // namespace tj::playtest

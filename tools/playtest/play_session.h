@@ -11,7 +11,7 @@
 
 #include "tools/playtest/playtest_driver.h"
 
-namespace tj::testing {
+namespace tj::playtest {
 
 using Json = nlohmann::json;
 /// Named texts, as `--store` and `--remote` take them.
@@ -97,4 +97,4 @@ private:
 /// A count from the environment (`name`), or `fallback` when unset or not a positive number.
 int CountFromEnvironment(const char* name, int fallback);
 
-}  // namespace tj::testing
+}  // namespace tj::playtest
