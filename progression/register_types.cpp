@@ -8,6 +8,17 @@
 #include "progression/chest/chest_reward_config.h"
 #include "progression/chest/reward.h"
 #include "progression/chest/win_chest_handler.h"
+#include "progression/collection/ball_item_views.h"
+#include "progression/collection/collection_controller.h"
+#include "progression/collection/collection_state.h"
+#include "progression/collection/item_parts.h"
+#include "progression/collection/ui_background_item.h"
+#include "progression/collection/ui_ball_item.h"
+#include "progression/collection/ui_bottle_item.h"
+#include "progression/collection/ui_item_loading_progress.h"
+#include "progression/collection/ui_theme_scroller.h"
+#include "progression/collection/ui_themes_events.h"
+#include "progression/collection/ui_toggle.h"
 #include "progression/cosmetics/asset_management_system.h"
 #include "progression/cosmetics/background_changer.h"
 #include "progression/cosmetics/backgrounds_unlocking_manager.h"
@@ -28,8 +39,13 @@
 #include "progression/economy/rewards_giver.h"
 #include "progression/economy/systems_initialized_event.h"
 #include "progression/economy/ui_resource_text.h"
+#include "progression/map/ui_map_level_button.h"
+#include "progression/map/ui_map_line.h"
+#include "progression/map/ui_map_scroll.h"
+#include "progression/map/ui_map_unlock_item.h"
 #include "progression/offers/ui_chest_behaviour.h"
 #include "progression/offers/ui_resource_reward.h"
+#include "progression/shop/register_shop_types.h"
 #include "progression/win/localized_labels.h"
 #include "progression/win/next_level_button_animator.h"
 #include "progression/win/reward_progress_animator.h"
@@ -82,6 +98,38 @@ void RegisterProgressionTypes(Types& types) {
     types.Component<UI_UnlockBottleModel>("UI_UnlockBottleModel");
     types.Component<UI_UnlockBackground>("UI_UnlockBackground");
 
+    types.Component<UI_MapScroll>("UI_MapScroll");
+    types.Component<UI_MapLine>("UI_MapLine");
+    types.Component<UI_MapLevelButton>("UI_MapLevelButton");
+    types.Component<UI_MapUnlockItem>("UI_MapUnlockItem");
+    types.Component<UI_MapItemPreview>("UI_MapItemPreview");
+
+    types.Asset<CollectionStateVariable>("CollectionStateVariable");
+    types.Component<CollectionController>("CollectionController");
+    types.Component<UI_ThemeScroller>("UI_ThemeScroller");
+    types.Component<UI_VisualsLine>("UI_VisualsLine");
+    types.Component<UI_ThemesEvents>("UI_ThemesEvents");
+    types.Component<UI_Toggle>("UI_Toggle");
+    types.Component<UI_BackgroundItem>("UI_BackgroundItem");
+    types.Component<UI_BallItem>("UI_BallItem");
+    types.Component<UI_BottleItem>("UI_BottleItem");
+    types.Component<UI_ItemLoadingProgress>("UI_ItemLoadingProgress");
+    types.Component<UI_BackgroundCoins>("UI_BackgroundCoins");
+    types.Component<UI_BallCoins>("UI_BallCoins");
+    types.Component<UI_BottleCoins>("UI_BottleCoins");
+    types.Component<UI_BackgroundLevel>("UI_BackgroundLevel");
+    types.Component<UI_BallLevel>("UI_BallLevel");
+    types.Component<UI_BottleLevel>("UI_BottleLevel");
+    types.Component<UI_BackgroundLockedButton>("UI_BackgroundLockedButton");
+    types.Component<UI_BallLockedButton>("UI_BallLockedButton");
+    types.Component<UI_BottleLockedButton>("UI_BottleLockedButton");
+    types.Component<UI_BallToggler>("UI_BallToggler");
+    types.Component<UI_BallItemUnlocked>("UI_BallItemUnlocked");
+    types.Component<UI_BallItemUnlockedEpic>("UI_BallItemUnlockedEpic");
+    types.Component<UI_BallItemLocked>("UI_BallItemLocked");
+    types.Component<UI_BallItemLockedEpic>("UI_BallItemLockedEpic");
+    types.Component<UI_BallItemEpicReward>("UI_BallItemEpicReward");
+
     types.Component<UI_ChestBehaviour>("UI_ChestBehaviour");
     types.Component<UI_ResourceReward>("UI_ResourceReward");
 
@@ -94,6 +142,7 @@ void RegisterProgressionTypes(Types& types) {
     types.Component<SequentialFader>("SequentialFader");
 
     RegisterStoreTypes(types);
+    RegisterShopTypes(types);
 }
 
 }  // namespace tj

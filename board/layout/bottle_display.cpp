@@ -78,8 +78,14 @@ void BottleDisplay::Awake() {
 }
 
 void BottleDisplay::OnEnable() {
-    _initializedSubscription =
-        _bottleManager->OnBottlesInitialized.Connect(*this, [this] { SetDefaultInitializedPosition(); });
+    _initializedSubscription = _bottleManager->OnBottlesInitialized.Connect(*this, [this] {
+        SetDefaultInitializedPosition();
+        // The screen may have been shown before this board was built (Play opens it, then the level
+        // starts), or with fewer bottles: every bottle of the new board shows its glass.
+        if (_bottleDisplayed) {
+            ToggleBottlesDisplay(true);
+        }
+    });
     _repositionSubscription = _bottleManager->OnBottlesRepositioning.Connect(
         *this, [this](BottleList bottles, int active) { SetPosition(bottles, active); });
     if (_onHideBottles) {

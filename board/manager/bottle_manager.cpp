@@ -47,8 +47,8 @@ bool HoldsBalls(const LevelModel& level, int index) {
 
 void BottleManager::Describe(Fields& fields) {
     fields("bottleControllers", _bottleControllers);
-    fields("extraBottlesOwned", _extraBottlesOwned);
-    fields("extraBottleCurrency", _extraBottleCurrency);
+    fields("extraBottles", _extraBottlesOwned);  // the balance named ExtraBottles unless data says otherwise
+    fields("extraBottleCurrency", _extraBottleCurrency);  // what the buy offer sells; the balance if unset
     fields("transferringBottles", _transferringBottles);
     fields("isTransferring", _isTransferring);
     fields("canPause", _canPause);
@@ -373,7 +373,8 @@ void BottleManager::GiveExtraBottle() {
     const int owned = _extraBottlesOwned ? _extraBottlesOwned->Value() : 0;
     if (owned <= 0 && !tutorial) {
         if (_onBuyResource) {
-            _onBuyResource->Invoke(_extraBottleCurrency.Get());
+            _onBuyResource->Invoke(_extraBottleCurrency ? _extraBottleCurrency.Get()
+                                                        : _extraBottlesOwned.Get());
         }
         return;
     }

@@ -107,13 +107,28 @@ protected:
         }
         const float jump = _recordOffsetY * static_cast<float>(_items.size());
         const float limit = kThreshold + _disableMarginY;
+        const Rect* view = _scrollRect->Viewport();
+        // A screen that has just opened has not been laid out yet: the lines are measured where their anchors
+        // put them now.
+        if (Rect* content = _scrollRect->Content()) {
+            content->ApplyAnchors();
+        }
         for (auto& item : _items) {
-            const float y = GetNode().InverseTransformPoint(item.rect->GetNode().WorldPosition()).y;
+            item.rect->ApplyAnchors();
+        }
+        for (auto& item : _items) {
+            // Measured from the middle of the view, whatever the anchors of the content and the lines.
+            const float y =
+                view != nullptr
+                    ? view->ScreenToLocal(item.rect->ScreenCenter()).y - view->LocalBounds().Center().y
+                    : GetNode().InverseTransformPoint(item.rect->GetNode().WorldPosition()).y;
             glm::vec2 at = item.rect->AnchoredPosition();
+            // A jump of the content by more than the whole set (a fling, a scroll to a far place) moves a
+            // line as many sets as it takes to come back inside.
             if (y > limit) {
-                at.y -= jump;
+                at.y -= jump * std::ceil((y - limit) / jump);
             } else if (y < -limit) {
-                at.y += jump;
+                at.y += jump * std::ceil((-limit - y) / jump);
             } else {
                 continue;
             }

@@ -53,6 +53,10 @@ public:
     /// Gives every reward with `source` and, for a no-ads pack, switches the ads off for good.
     virtual void InstantAwardItems(const std::string& source);
 
+protected:
+    /// For a pack whose contents are tuned elsewhere: the store then gives and saves these.
+    void SetRewards(std::vector<PackReward> rewards) { _rewards = std::move(rewards); }
+
 private:
     Ref<IAPSystem> _iapSystem;
     StoreProductType _type = StoreProductType::Consumable;

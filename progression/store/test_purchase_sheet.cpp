@@ -10,6 +10,15 @@
 
 namespace tj {
 
+std::string LocalizedPackName(const IAPSystem_Pack& pack, LocalizationSystem& localization) {
+    static constexpr const char* kCoinsNumberKey = "iap_coins_nr";
+    if (pack.Locale().find(kCoinsNumberKey) != std::string::npos) {
+        const int amount = pack.Rewards().empty() ? 0 : pack.Rewards().front().amount;
+        return localization.Localize(kCoinsNumberKey, TextCase::AsIs, {amount});
+    }
+    return localization.Localize(pack.Locale());
+}
+
 void UI_TestPurchaseSheet::Describe(Fields& fields) {
     fields("request", _request);
     fields("state", _state);
@@ -45,9 +54,11 @@ void UI_TestPurchaseSheet::Show(const std::string& productId, const std::string&
     std::string name = productId;
     if (const auto* pack = _iapSystem ? _iapSystem->FindPack(productId) : nullptr;
         pack != nullptr && !pack->Locale().empty()) {
-        name = _localizationSystem ? _localizationSystem->Localize(pack->Locale()) : pack->Locale();
+        name = _localizationSystem ? LocalizedPackName(*pack, *_localizationSystem) : pack->Locale();
     }
     if (_packName) {
+        _packName->SetRightToLeft(_localizationSystem &&
+                                  _localizationSystem->CurrentLanguage() == Language::Arabic);
         _packName->SetText(name);
     }
     if (_price) {

@@ -9,11 +9,16 @@
 namespace tj {
 
 class IAPSystem;
+class IAPSystem_Pack;
 class Label;
 class LocalizationSystem;
 class PurchaseSheetEvent;
 class UIStateBase;
 class UISystem;
+
+/// A pack's name in the player's language. A name key holding "iap_coins_nr" shows that text with the
+/// amount of the pack's first reward, so every coin pack shares one text.
+[[nodiscard]] std::string LocalizedPackName(const IAPSystem_Pack& pack, LocalizationSystem& localization);
 
 /// The local store's purchase sheet: it opens its popup state whenever the store asks, names the pack and
 /// its price, says that it is a test that charges nothing, and answers "buy" or "cancel". Closing the popup

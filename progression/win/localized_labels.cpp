@@ -34,8 +34,12 @@ void LocalizedLabels::OnDisable() {
 }
 
 void LocalizedLabels::Apply() {
+    // The label shapes Arabic and orders its letters itself; it only needs to know the direction.
+    const bool rightToLeft =
+        _localizationSystem && _localizationSystem->CurrentLanguage() == Language::Arabic;
     for (const auto& entry : _texts) {
         if (entry.label) {
+            entry.label->SetRightToLeft(rightToLeft);
             entry.label->SetText(_localizationSystem ? _localizationSystem->Localize(entry.key) : entry.key);
         }
     }

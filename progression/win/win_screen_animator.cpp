@@ -12,6 +12,7 @@
 #include "framework/ui/ui_state.h"
 #include "progression/chest/win_chest_handler.h"
 #include "progression/economy/sound_play.h"
+#include "progression/shop/starter_pack.h"
 #include "progression/win/next_level_button_animator.h"
 #include "progression/win/reward_progress_animator.h"
 #include "progression/win/rewards_animator.h"
@@ -56,6 +57,8 @@ void WinScreenAnimator::Describe(Fields& fields) {
     fields("confetti", _confetti);
     fields("winChestHandler", _winChestHandler);
     fields("winScreenAds", _ads);
+    fields("starterPackHandler", _starterPackHandler);
+    fields("starterPackState", _starterPackState);
     fields.Call("SetChestCollected", [this] { SetChestCollected(); });
     fields.Call("SetBottlePopupClosed", [this] { SetBottlePopupClosed(); });
     fields.Call("SetBackgroundPopupClosed", [this] { SetBackgroundPopupClosed(); });
@@ -300,13 +303,23 @@ void WinScreenAnimator::FinishAnimation() {
     (void)end;
 }
 
+bool WinScreenAnimator::OfferStarterPack() {
+    if (!_starterPackHandler || !_starterPackState || !_starterPackHandler->ShowStarterPackPopup()) {
+        return false;
+    }
+    _starterPackState->Activate();
+    return true;
+}
+
 Routine WinScreenAnimator::EndStep() {
     _starterPackTask = Completion();
     Completion shown;
     if (_nextLevelButtonAnimator) {
-        // No starter-pack offer is made yet, so its step completes with the button.
+        // The starter-pack offer comes over the Next button; without one its step ends with the button.
         auto button = _nextLevelButtonAnimator->CreateNextLevelButtonSequence([this, shown]() mutable {
-            _starterPackTask.Complete();
+            if (!OfferStarterPack()) {
+                _starterPackTask.Complete();
+            }
             shown.Complete();
         });
         button.Play();

@@ -23,6 +23,7 @@ class RewardProgressAnimator;
 class RewardsAnimator;
 class SequentialFader;
 class SimpleEvent;
+class StarterPackHandler;
 class StripAnimator;
 class TitleAnimator;
 class UIStateBase;
@@ -33,6 +34,7 @@ class WinScreenAds;
 /// sweeps the strip and drops the title, shows the end-of-level ad when the ads allow one, fills the chest
 /// bar (and waits for an opened chest to be collected), fills the bars towards the next ball set, bottle
 /// theme and background one after another (each waiting for its unlock popup), pops in the Next button and
+/// offers the starter pack over it when its handler says so (and waits for that popup to close), then
 /// raises the win-screen-ended event. When the level won is none of the next unlock levels the button comes
 /// at once while the bars still run; either way the end step runs once per win.
 ///
@@ -41,7 +43,8 @@ class WinScreenAds;
 /// `rewardsAnimator`), `sequentialFader`, `canPause`, `isPlayingWinScreen`, `showRewardsInWinScreen`,
 /// `playingLevel`, `levelText` ("Level N complete"), `localizationSystem`, `confettiAudio`, `fireworksAudio`,
 /// `onHideBottles`, `onPlayWinAnimation`, `onWinScreenAnimationEnded`, `onChestCollected`, `onLevelEnded`,
-/// `onLevelStarted`, `winScreen`, `pauseHandler`, `confetti`, `winChestHandler`, `winScreenAds`. Calls:
+/// `onLevelStarted`, `winScreen`, `pauseHandler`, `confetti`, `winChestHandler`, `winScreenAds`,
+/// `starterPackHandler`, `starterPackState` (its popup). Calls:
 /// `SetBottlePopupClosed`, `SetBackgroundPopupClosed`, `SetStarterPackPopupClosed`.
 class WinScreenAnimator final : public Component {
 public:
@@ -54,6 +57,8 @@ public:
     void SetBottlePopupClosed() { (_isBallPopup ? _ballPopupTask : _bottlePopupTask).Complete(); }
     void SetBackgroundPopupClosed() { _backgroundPopupTask.Complete(); }
     void SetStarterPackPopupClosed() { _starterPackTask.Complete(); }
+    /// Opens the starter-pack popup when the offer is due; false when it is not.
+    bool OfferStarterPack();
     [[nodiscard]] bool IsPlaying() const { return _running; }
 
     /// The gameplay HUD turns its buttons off on this.
@@ -102,6 +107,8 @@ private:
     std::vector<Ref<ParticleSystem>> _confetti;
     Ref<WinChestHandler> _winChestHandler;
     Ref<WinScreenAds> _ads;
+    Ref<StarterPackHandler> _starterPackHandler;
+    Ref<UIStateBase> _starterPackState;
 
     bool _fastFinishAnimation = false;
     bool _canFinishAnimation = false;

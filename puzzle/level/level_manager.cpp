@@ -61,6 +61,7 @@ void LevelManager::Describe(Fields& fields) {
     fields("hiddenColorsFrequency", _hiddenColorsFrequency);
     fields("uiSystem", _uiSystem);
     fields("gameplayStates", _gameplayStates);
+    fields.Call("ReturnToFurthestLevel", [this] { ReturnToFurthestLevel(); });
 }
 
 void LevelManager::OnEnable() {
@@ -146,6 +147,12 @@ void LevelManager::LoadLevel(int level) {
         _playingLevel->SetValue(level);
     }
     GenerateLevel(level);
+}
+
+void LevelManager::ReturnToFurthestLevel() {
+    if (_playingLevel && _currentLevel && _playingLevel->Value() < _currentLevel->Value()) {
+        _playingLevel->SetValue(_currentLevel->Value());
+    }
 }
 
 void LevelManager::StartLevelGeneration() {

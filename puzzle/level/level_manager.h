@@ -51,6 +51,9 @@ public:
     /// Plays `level`: the level being played becomes it, then it starts.
     void LoadLevel(int level);
     void StartLevelGeneration();
+    /// After replaying earlier levels, the level being played goes back to the furthest one (the home
+    /// screen's play button plays on from there).
+    void ReturnToFurthestLevel();
     /// Resumes the level from its saved record, or starts it fresh.
     void GenerateLevel(int level);
     /// The fresh start proper: look-up, emptied record, then the start. False, with nothing started, when the

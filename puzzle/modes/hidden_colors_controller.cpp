@@ -312,8 +312,7 @@ void HiddenColorsController::CheckVisibleColors() {
         if (!bottles[static_cast<std::size_t>(i)]) {
             continue;
         }
-        for (const int slot :
-             hidden::RevealedBelowTopRun(bottles[static_cast<std::size_t>(i)]->State().Slots)) {
+        for (const int slot : hidden::RevealedBelowTop(bottles[static_cast<std::size_t>(i)]->State().Slots)) {
             grid.push_back(ColorPosition{i, slot});
         }
     }

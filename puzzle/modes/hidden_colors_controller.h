@@ -61,7 +61,7 @@ public:
     void UpdateColors();
     void ShowAllColors(BottleController& bottle);
     void CheckQuestionMarks();
-    /// Records which balls below the top runs are shown.
+    /// Records which balls below the top ones are shown, so they stay shown over a relaunch.
     void CheckVisibleColors();
     void RegisterExtraBottle(int index);
     /// An inversion of a bottle with hidden balls, and its undo; both keep seen balls shown.

@@ -49,11 +49,14 @@ SlotMask HideBelowTopRun(SlotCodes& shown, SlotCodes& real, bool oneBall, bool i
         takeReal(slot);
         const int above = At(shown, slot + 1);
         const bool aboveHidden = hidden[static_cast<std::size_t>(slot + 1)];
+        // A ball the player has seen stays shown wherever it is, also below a hidden one (an inversion and
+        // its undo bring seen balls back under unseen ones).
+        const bool seen = !ignoreRevealed && isRevealed(slot);
         bool hide = false;
         if (IsBall(above) && (oneBall || At(shown, slot) != above)) {
-            hide = ignoreRevealed || aboveHidden || !isRevealed(slot);
+            hide = !seen;
         } else {
-            hide = aboveHidden;
+            hide = aboveHidden && !seen;
         }
         if (hide && At(shown, slot) != kEmpty) {
             At(shown, slot) = kHidden;
@@ -81,29 +84,18 @@ SlotMask RevealTop(SlotCodes& shown, const SlotCodes& real, int ballCount, int p
     return revealed;
 }
 
-std::vector<int> RevealedBelowTopRun(const SlotCodes& shown) {
-    std::vector<int> grid;
-    int balls = 0;
-    for (int slot = 0; slot < kSlots; ++slot) {
-        balls += At(shown, slot) != kEmpty ? 1 : 0;
+std::vector<int> RevealedBelowTop(const SlotCodes& shown) {
+    std::vector<int> seen;
+    int top = kSlots - 1;
+    while (top >= 0 && At(shown, top) == kEmpty) {
+        --top;
     }
-    int upper = kSlots - 1;
-    while (upper > 0) {
-        const int lower = upper - 1;
-        const bool upperInGrid = std::find(grid.begin(), grid.end(), upper) != grid.end();
-        const bool upperCounts =
-            upperInGrid || (At(shown, upper) != kEmpty && At(shown, upper) != At(shown, lower));
-        if (balls >= 2 && upperCounts && IsBall(At(shown, lower))) {
-            grid.push_back(lower);
-            upper = lower;
-            continue;
+    for (int slot = top - 1; slot >= 0; --slot) {
+        if (IsBall(At(shown, slot))) {
+            seen.push_back(slot);
         }
-        if (upperCounts) {
-            break;
-        }
-        upper = lower;
     }
-    return grid;
+    return seen;
 }
 
 Inverted InvertHidden(SlotCodes& shown, SlotCodes& real, int ballCount, bool oneBall) {

@@ -26,7 +26,8 @@ using SlotMask = std::array<bool, 4>;
 /// Hides the balls below the top run. The real codes are taken from what the slots show (a slot that already
 /// shows hidden keeps the real code it had). A ball directly below another colour is hidden unless
 /// `isRevealed(slot)` says the player has seen it (or `ignoreRevealed` is set); below a hidden ball every
-/// ball is hidden. The top slot is never hidden. Answers the slots hidden by this pass.
+/// ball is hidden unless it has been seen. The top slot is never hidden. Answers the slots hidden by this
+/// pass.
 SlotMask HideBelowTopRun(SlotCodes& shown, SlotCodes& real, bool oneBall, bool ignoreRevealed,
                          const std::function<bool(int slot)>& isRevealed);
 
@@ -35,9 +36,9 @@ SlotMask HideBelowTopRun(SlotCodes& shown, SlotCodes& real, bool oneBall, bool i
 /// the top one). Answers the slots revealed.
 SlotMask RevealTop(SlotCodes& shown, const SlotCodes& real, int ballCount, int promised, bool oneBall);
 
-/// The shown balls directly below the top run, top down: the positions the player has seen and keeps seeing
-/// over undo, inversion and a relaunch.
-[[nodiscard]] std::vector<int> RevealedBelowTopRun(const SlotCodes& shown);
+/// Every shown ball below the top one, top down, also those under a hidden ball: the positions the player
+/// has seen and keeps seeing over undo, inversion and a relaunch.
+[[nodiscard]] std::vector<int> RevealedBelowTop(const SlotCodes& shown);
 
 /// An inversion of a bottle with hidden balls: the real codes are inverted, the bottle is hidden again from
 /// scratch, and the balls that were shown stay shown at their new places. Answers the run length and its

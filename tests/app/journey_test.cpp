@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "puzzle/solver/grid.h"
@@ -169,12 +171,56 @@ std::optional<solver::Grid> PlayMove(Bot& bot, const solver::Move& move, const s
     return now;
 }
 
+/// A power-up that teaches itself locks the other gameplay buttons (Home among them) and blocks the board
+/// until its free first use; the bot makes that use as the tutorial's message asks. The hint's use is its
+/// hinted move, the inversion's a tap on a bottle of more than one colour. Answers whether it did.
+bool AnswerPowerUpTutorial(Bot& bot) {
+    const auto state = bot.State();
+    if (!OnBoard(state) || HasButton(state, "Home")) {
+        return false;
+    }
+    for (const char* name : {"Undo", "Restart", "Hint", "ExtraBottle", "Invert"}) {
+        if (!HasButton(state, name)) {
+            continue;
+        }
+        bot.Must(std::string("tap ") + name);
+        bot.Settle();
+        if (std::string(name) == "Hint") {
+            bot.Must("wait 0.5");
+            const auto hint = bot.State()["hint"];
+            if (hint.is_array()) {
+                bot.Must(fmt::format("bottle {}", hint[0].get<int>()));
+                bot.Must(fmt::format("wait {}", kBetweenTaps));
+                bot.Must(fmt::format("bottle {}", hint[1].get<int>()));
+            }
+        } else if (std::string(name) == "Invert") {
+            const auto rows = state["board"].get<Rows>();
+            for (std::size_t i = 0; i < rows.size(); ++i) {
+                std::vector<int> colours;
+                for (int code : rows[i]) {
+                    if (code != 0 && std::find(colours.begin(), colours.end(), code) == colours.end()) {
+                        colours.push_back(code);
+                    }
+                }
+                if (colours.size() > 1) {
+                    bot.Must(fmt::format("bottle {}", i));
+                    break;
+                }
+            }
+        }
+        bot.Settle();
+        return true;
+    }
+    return false;
+}
+
 /// Plays the board on screen to a win with the game's solver, planning again from wherever the game
 /// actually is whenever a move lands otherwise than the solver expected.
 void PlayLevel(Bot& bot, int level) {
     solver::Solver solver;
     bool oneBall = false;
     for (int plan = 0; plan <= kMaxReplans; ++plan) {
+        AnswerPowerUpTutorial(bot);
         auto board = Board(bot.State());
         if (!board) {
             return;
@@ -241,6 +287,18 @@ TEST(Journey, BotPlaysFromAFreshInstallByTapsAlone) {
         state = GoOn(bot, level);
         ASSERT_FALSE(::testing::Test::HasFailure()) << "the journey stops after level " << level;
         ExpectNoNegativeBalance(bot, level);
+    }
+    // Each power-up unlocked on the way taught itself, and the bot got through its free first use.
+    constexpr std::pair<const char*, int> kTaught[] = {{"UndoTutorialCompleted", 4},
+                                                       {"RestartTutorialCompleted", 5},
+                                                       {"HintTutorialCompleted", 6},
+                                                       {"ExtraBottleTutorialCompleted", 7}};
+    const auto stored = bot.Must("stored")["values"];
+    for (const auto& [name, unlock] : kTaught) {
+        if (levels >= unlock) {
+            const std::string key = std::string("PlayerData_") + name;
+            EXPECT_EQ(stored.value(key, std::string()), "True") << key << " is not stored as done";
+        }
     }
 }
 

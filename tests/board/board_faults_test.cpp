@@ -130,7 +130,7 @@ TEST(BoardFaultsTest, AnExtraBottleDestroysTheOldBallsOfItsPoolEntry) {
     EXPECT_EQ(board.Manager().ActiveBottles(), 3);
     EXPECT_EQ(board.Balls(2).BallsAmount(), 0);
     EXPECT_EQ(BallObjects(board.GetWorld()), before - 3);
-    EXPECT_EQ(board.Number("ExtraBottlesOwned"), 2);
+    EXPECT_EQ(board.Number("ExtraBottles"), 2);
 }
 
 TEST(BoardFaultsTest, EveryLevelStartButARestartWakesTheHudButtons) {

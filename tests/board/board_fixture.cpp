@@ -1,31 +1,22 @@
 #include "tests/board/board_fixture.h"
 
-#include <algorithm>
 #include <filesystem>
 #include <stdexcept>
 
 #include "board/animation/ball_highlighter.h"
 #include "board/layout/bottle_display.h"
 #include "board/manager/bottle_manager.h"
-#include "board/register_types.h"
 #include "board/selection/bottle_selector.h"
 #include "board/views/balls_controller.h"
 #include "board/views/bottle_view.h"
-#include "engine/data/data_node.h"
-#include "engine/register_types.h"
 #include "engine/render/box_collider.h"
 #include "engine/render/camera.h"
-#include "engine/ui/ui_types.h"
-#include "framework/register_types.h"
-#include "framework/shell/register_types.h"
-#include "framework/ui/ui_state.h"
 #include "framework/variables/variable_kinds.h"
 #include "puzzle/bottle/bottle.h"
 #include "puzzle/bottle/bottle_controller.h"
 #include "puzzle/bottle/bottle_events.h"
 #include "puzzle/level/level_manager.h"
 #include "puzzle/level/level_started_data.h"
-#include "puzzle/register_types.h"
 
 namespace tj::testing {
 
@@ -33,20 +24,6 @@ namespace {
 
 const std::filesystem::path kGenerated = TJ_TEST_GENERATED_ASSETS;
 const std::filesystem::path kSource = TJ_TEST_SOURCE_ASSETS;
-
-void RegisterOnce() {
-    static const bool registered = [] {
-        auto& types = Types::Global();
-        RegisterEngineTypes(types);
-        RegisterUiTypes(types);
-        RegisterFrameworkTypes(types);
-        RegisterShellTypes(types);
-        RegisterPuzzleTypes(types);
-        RegisterBoardTypes(types);
-        return true;
-    }();
-    (void)registered;
-}
 
 }  // namespace
 
@@ -60,59 +37,10 @@ LevelModel Board(const std::vector<std::vector<int>>& rows) {
     return level;
 }
 
-BoardWorld::BoardWorld() : _world(WorldOptions{.assetRoots = {kGenerated, kSource}}) {
-    RegisterOnce();
-    _application =
-        std::make_unique<Application>(_world, ApplicationOptions{.headless = true, .silent = true});
-    _input = std::make_unique<Input>(_world);
-    _world.Provide(*_input);
-    // The data the gameplay screen stands on: the screens, the puzzle's assets and the board's, and the
-    // prefabs of the board and the puzzle. They load as one document, as the game loads its data: every asset
-    // exists before any is bound.
-    DataNode assets = DataNode::List();
-    for (const char* folder : {"data/app", "data/puzzle", "data/board"}) {
-        std::vector<std::filesystem::path> files;
-        for (const auto& entry : std::filesystem::directory_iterator(kSource / folder)) {
-            if (std::string(folder) != "data/app" || entry.path().filename() != "startup.yaml") {
-                files.push_back(entry.path());
-            }
-        }
-        std::sort(files.begin(), files.end());
-        for (const auto& file : files) {
-            DataNode document = ReadDataFile(file);
-            for (auto& item : document.Items()) {
-                // Of the game's systems only the screens' one: the board follows the screens.
-                const std::string& type = item.At("type").Text();
-                if (file.filename() != "systems.yaml" || type == "UISystem" ||
-                    type == "QuorvelGameConfig_UI") {
-                    assets.Items().push_back(std::move(item));
-                }
-            }
-        }
-    }
-    _world.Assets().LoadDocument(assets);
-    for (const char* folder : {"board", "puzzle"}) {
-        for (const auto& entry : std::filesystem::directory_iterator(kSource / "prefabs" / folder)) {
-            _world.Assets().AddPrefab(std::string(folder) + "/" + entry.path().stem().string(),
-                                      ReadDataFile(entry.path()));
-        }
-    }
-    _world.Assets().LoadDocument(ReadDataText(R"y(
-- {type: IntVariable, name: ExtraBottlesOwned, default: 3}
-)y",
-                                              "board_test_assets.yaml"));
-    _scene = &_world.LoadScene(
-        ReadDataText("nodes:\n  - {name: Gameplay, prefab: board/gameplay}\n", "board.yaml"), "Main");
-    _world.Assets().Get<UIStateBase>("Gameplay").Activate();
-    SetFlag("IsGameOn", true);
+BoardWorld::BoardWorld() : _gameplay(kGenerated, kSource) {
+    // No level life cycle teaches the power-up buttons here: with their tutorials off every button answers.
+    SetFlag("PowerUpsTutorial", false);
     Step();
-}
-
-BoardWorld::~BoardWorld() {
-    _world.UnloadAllScenes();
-    _world.Withdraw<Input>();
-    _input.reset();
-    _application.reset();
 }
 
 void BoardWorld::Start(const std::vector<std::vector<int>>& rows, bool restart) {
@@ -120,13 +48,13 @@ void BoardWorld::Start(const std::vector<std::vector<int>>& rows, bool restart) 
     data.CurrentLevel = 42;
     data.LevelModel = Board(rows);
     data.IsLevelRestart = restart;
-    _world.Assets().Get<LevelManager>("LevelManager").OnLevelStarted.Emit(data);
+    Asset<LevelManager>("LevelManager").OnLevelStarted.Emit(data);
     Step();
 }
 
 void BoardWorld::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
-        _application->Frame(kFrame);
+        _gameplay.App().Frame(kFrame);
     }
 }
 
@@ -136,7 +64,8 @@ void BoardWorld::StepSeconds(double seconds) {
 
 bool BoardWorld::Settle(double limit) {
     for (double waited = 0; waited < limit; waited += kFrame) {
-        if (!Manager().IsMoving() && _world.GetTweens().Count() == 0) {
+        // The board at rest; the play aids' pointers (the stuck panel's arrows) may bob on without end.
+        if (!Manager().IsMoving()) {
             return true;
         }
         Step();
@@ -145,13 +74,13 @@ bool BoardWorld::Settle(double limit) {
 }
 
 void BoardWorld::Tap(glm::vec2 screenPoint) {
-    _input->PointerDown(screenPoint);
-    _input->PointerUp(screenPoint);
+    _gameplay.GetInput().PointerDown(screenPoint);
+    _gameplay.GetInput().PointerUp(screenPoint);
 }
 
 glm::vec2 BoardWorld::ScreenPointOf(int index) const {
     const auto* collider = Bottle(index).GetNode().GetComponent<BoxCollider>();
-    return Camera::Main(_world)->WorldToScreen(collider->WorldCenter());
+    return Camera::Main(_gameplay.GetWorld())->WorldToScreen(collider->WorldCenter());
 }
 
 void BoardWorld::TapBottle(int index) {
@@ -159,23 +88,23 @@ void BoardWorld::TapBottle(int index) {
 }
 
 BottleManager& BoardWorld::Manager() const {
-    return *_scene->FindDeep("Board")->GetComponent<BottleManager>();
+    return *_gameplay.Scene().FindDeep("Board")->GetComponent<BottleManager>();
 }
 
 BottleDisplay& BoardWorld::Display() const {
-    return *_scene->FindDeep("Board")->GetComponent<BottleDisplay>();
+    return *_gameplay.Scene().FindDeep("Board")->GetComponent<BottleDisplay>();
 }
 
 BottleSelector& BoardWorld::Selector() const {
-    return *_scene->FindDeep("Board")->GetComponent<BottleSelector>();
+    return *_gameplay.Scene().FindDeep("Board")->GetComponent<BottleSelector>();
 }
 
 BallHighlighter& BoardWorld::Highlighter() const {
-    return *_scene->FindDeep("Board")->GetComponent<BallHighlighter>();
+    return *_gameplay.Scene().FindDeep("Board")->GetComponent<BallHighlighter>();
 }
 
 Camera& BoardWorld::BoardCamera() const {
-    return *_scene->FindDeep("BoardCamera")->GetComponent<Camera>();
+    return *_gameplay.Scene().FindDeep("BoardCamera")->GetComponent<Camera>();
 }
 
 BottleController& BoardWorld::Bottle(int index) const {

@@ -1,14 +1,11 @@
 #pragma once
 
 #include <glm/vec2.hpp>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/app/application.h"
-#include "engine/input/input.h"
-#include "engine/scene/world.h"
 #include "puzzle/levels/level_records.h"
+#include "tests/board/gameplay_world.h"
 
 namespace tj {
 
@@ -28,14 +25,13 @@ namespace testing {
 /// A level board from rows of four codes, top first (as the catalogue writes them).
 LevelModel Board(const std::vector<std::vector<int>>& rows);
 
-/// The real gameplay screen in a headless world: the real art, prefabs and board data, the engine's
-/// input, and a board built from rows as a level start builds it. Time runs only when a test steps it.
+/// The real gameplay screen in a headless world (see `GameplayWorld`), with the power-up tutorials off and
+/// a board built from rows as a level start builds it. Time runs only when a test steps it.
 class BoardWorld {
 public:
     static constexpr double kFrame = 1.0 / 60;
 
     BoardWorld();
-    ~BoardWorld();
 
     /// Starts a level with these rows (top first); codes 1..12.
     void Start(const std::vector<std::vector<int>>& rows, bool restart = false);
@@ -47,7 +43,7 @@ public:
     /// Steps until nothing moves on the board (no pour, lift or drop), at most `limit` seconds.
     bool Settle(double limit = 5);
 
-    [[nodiscard]] World& GetWorld() { return _world; }
+    [[nodiscard]] World& GetWorld() { return _gameplay.GetWorld(); }
     [[nodiscard]] BottleManager& Manager() const;
     [[nodiscard]] BottleDisplay& Display() const;
     [[nodiscard]] BottleSelector& Selector() const;
@@ -60,22 +56,19 @@ public:
     /// The shown codes of bottle `index`, bottom first, as many as it holds.
     [[nodiscard]] std::vector<int> Codes(int index) const;
     [[nodiscard]] glm::vec2 ScreenPointOf(int index) const;
-    [[nodiscard]] Application& App() { return *_application; }
-    [[nodiscard]] Node& Scene() { return *_scene; }
+    [[nodiscard]] Application& App() { return _gameplay.App(); }
+    [[nodiscard]] Node& Scene() { return _gameplay.Scene(); }
 
     template <typename T>
     T& Asset(const std::string& name) {
-        return _world.Assets().Get<T>(name);
+        return _gameplay.GetWorld().Assets().Get<T>(name);
     }
     void SetFlag(const std::string& name, bool value);
     [[nodiscard]] bool Flag(const std::string& name);
     [[nodiscard]] int Number(const std::string& name);
 
 private:
-    World _world;
-    std::unique_ptr<Application> _application;
-    std::unique_ptr<Input> _input;
-    Node* _scene = nullptr;
+    GameplayWorld _gameplay;
 };
 
 }  // namespace testing

@@ -141,7 +141,9 @@ TEST(BoardManagerTest, AnExtraBottleWidensTheBoardUntilTheCapAndThenOffersToBuyO
     board.Start({{0, 1, 2, 3}, {0, 3, 2, 1}, {0, 0, 1, 2}, {0, 0, 3, 3}, {0, 0, 0, 0}});
     ASSERT_EQ(board.Display().RowsNumber(), 1);
     int offers = 0;
-    board.Asset<BuyResourceEvent>("OnBuyResource").Subscribe(board.Manager(), [&](IntVariable*) {
+    board.Asset<BuyResourceEvent>("OnBuyResource").Subscribe(board.Manager(), [&](IntVariable* offered) {
+        EXPECT_EQ(offered, &board.Asset<IntVariable>("ExtraBottles"))
+            << "the offer sells the balance it spends";
         ++offers;
     });
     board.Manager().GiveExtraBottle();
@@ -152,7 +154,7 @@ TEST(BoardManagerTest, AnExtraBottleWidensTheBoardUntilTheCapAndThenOffersToBuyO
     board.Manager().GiveExtraBottle();
     EXPECT_EQ(board.Manager().ActiveBottles(), 7) << "two per level";
     EXPECT_EQ(offers, 0);
-    board.Asset<IntVariable>("ExtraBottlesOwned").SetValue(0);
+    board.Asset<IntVariable>("ExtraBottles").SetValue(0);
     board.Manager().GiveExtraBottle();
     EXPECT_EQ(offers, 1) << "with none owned the press offers one, cap or not";
 }
@@ -172,6 +174,22 @@ TEST(BoardManagerTest, LeavingTheGameplayScreenClearsTheConfettiAndFadesTheBoard
     board.Asset<UIStateBase>("Gameplay").Activate();
     board.StepSeconds(0.5);
     EXPECT_FLOAT_EQ(board.View(0).OutlineAlpha(), 1);
+}
+
+// Play opens the screen before the level builds its board, and the next level may have more bottles than
+// the last: every bottle of the board built then shows its glass.
+TEST(BoardManagerTest, ABoardBuiltOnTheShownScreenShowsEveryBottlesGlass) {
+    testing::BoardWorld board;
+    board.Start({{0, 1, 1, 1}, {0, 0, 0, 1}, {0, 0, 0, 0}});
+    board.Asset<UIStateBase>("Home").Activate();
+    board.StepSeconds(0.5);
+    board.Asset<UIStateBase>("Gameplay").Activate();
+    board.StepSeconds(0.5);
+    board.Start({{1, 2, 1, 2}, {2, 1, 2, 1}, {3, 3, 4, 4}, {4, 4, 3, 3}, {0, 0, 0, 0}, {0, 0, 0, 0}});
+    board.StepSeconds(0.5);
+    for (int i = 0; i < board.Manager().ActiveBottles(); ++i) {
+        EXPECT_FLOAT_EQ(board.View(i).OutlineAlpha(), 1) << "bottle " << i;
+    }
 }
 
 }  // namespace

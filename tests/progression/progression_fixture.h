@@ -70,8 +70,8 @@ private:
 /// analytics, and the log lines it produced.
 class ProgressionWorld {
 public:
-    explicit ProgressionWorld(std::vector<std::filesystem::path> extraRoots = {})
-        : world(MakeOptions(assets, extraRoots)) {
+    explicit ProgressionWorld(std::vector<std::filesystem::path> extraRoots = {}, Clock* clock = nullptr)
+        : world(MakeOptions(assets, extraRoots, clock)) {
         static const bool registered = [] {
             RegisterEngineTypes(Types::Global());
             RegisterFrameworkTypes(Types::Global());
@@ -119,9 +119,12 @@ public:
         return count;
     }
 
-    static WorldOptions MakeOptions(const TempFolder& folder, std::vector<std::filesystem::path> extraRoots) {
+    static WorldOptions MakeOptions(const TempFolder& folder, std::vector<std::filesystem::path> extraRoots,
+                                    Clock* clock = nullptr) {
         extraRoots.insert(extraRoots.begin(), folder.Path());
-        return WorldOptions{std::move(extraRoots)};
+        WorldOptions options{std::move(extraRoots)};
+        options.clock = clock;
+        return options;
     }
 
     TempFolder assets;

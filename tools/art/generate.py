@@ -28,6 +28,11 @@ HAND_WRITTEN = {
     "ui/glow": (512, 512), "ui/rays": (1080, 1080), "ui/dim": (8, 8), "ui/ad_mark": (132, 64),
     "icons/chest": (200, 170), "icons/chest_open": (200, 200), "icons/tutorial_hand": (160, 160),
     "icons/arrow": (120, 120), "icons/map_pin": (120, 120),
+    "icons/tutorial_hand_up": (160, 160), "ui/helper": (240, 300), "ui/progress_ring": (140, 140),
+    "ui/progress_track": (140, 140),
+    "icons/coins_pile": (160, 160), "icons/coins_sack": (160, 160), "icons/coins_chest": (160, 160),
+    "icons/gift_box": (200, 200),
+    "ui/trail_dot": (36, 36),
     "fx/sparkle": (64, 64), "fx/star_particle": (48, 48),
     **{f"fx/confetti_{i}": (24, 14) for i in range(1, 7)},
 }

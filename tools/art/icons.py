@@ -104,6 +104,7 @@ NODES = {
     "map_node": ("#A898F6", "#7A62F0", "#4F3CA6"),
     "map_node_done": ("#8BE27F", "#4CC93F", "#2F8A33"),
     "map_node_current": ("#FFE36A", "#FFB21E", "#C77700"),
+    "map_node_locked": ("#B4B1CC", "#8C89A8", "#5E5B78"),
 }
 
 

@@ -36,7 +36,7 @@ TEST(HiddenColorsRules, OnlyTheTopRunShows) {
     }
 }
 
-TEST(HiddenColorsRules, ABallOnceSeenStaysShownButNotBelowAHiddenOne) {
+TEST(HiddenColorsRules, ABallOnceSeenStaysShownEvenBelowAHiddenOne) {
     SlotCodes shown{R, B, G, G};
     SlotCodes real{};
     HideBelowTopRun(shown, real, false, false, [](int slot) { return slot == 1; });
@@ -44,6 +44,11 @@ TEST(HiddenColorsRules, ABallOnceSeenStaysShownButNotBelowAHiddenOne) {
 
     shown = {R, B, G, G};
     HideBelowTopRun(shown, real, false, false, [](int slot) { return slot == 0; });
+    EXPECT_EQ(shown, (SlotCodes{R, H, G, G}));
+
+    // Ignoring what was seen (an inversion hides afresh) hides every ball below the top run.
+    shown = {R, B, G, G};
+    HideBelowTopRun(shown, real, false, true, [](int) { return true; });
     EXPECT_EQ(shown, (SlotCodes{H, H, G, G}));
 
     // Hiding again keeps the real colours of balls already hidden.
@@ -71,12 +76,14 @@ TEST(HiddenColorsRules, BallsRevealAsTheySurface) {
     EXPECT_EQ(RevealTop(shown, real, 4, 1, false), SlotMask{});
 }
 
-TEST(HiddenColorsRules, TheSeenRunBelowTheTopIsRecorded) {
-    EXPECT_EQ(RevealedBelowTopRun({H, H, G, G}), std::vector<int>{});
-    EXPECT_EQ(RevealedBelowTopRun({H, B, Y, Y}), std::vector<int>{1});
-    EXPECT_EQ(RevealedBelowTopRun({R, B, Y, Y}), (std::vector<int>{1, 0}));
-    EXPECT_EQ(RevealedBelowTopRun({R, B, 0, 0}), std::vector<int>{0});
-    EXPECT_EQ(RevealedBelowTopRun({R, 0, 0, 0}), std::vector<int>{});
+TEST(HiddenColorsRules, EverySeenBallBelowTheTopIsRecorded) {
+    EXPECT_EQ(RevealedBelowTop({H, H, G, G}), std::vector<int>{2});
+    EXPECT_EQ(RevealedBelowTop({H, B, Y, Y}), (std::vector<int>{2, 1}));
+    EXPECT_EQ(RevealedBelowTop({R, B, Y, Y}), (std::vector<int>{2, 1, 0}));
+    EXPECT_EQ(RevealedBelowTop({R, B, 0, 0}), std::vector<int>{0});
+    EXPECT_EQ(RevealedBelowTop({R, 0, 0, 0}), std::vector<int>{});
+    // Seen balls that an undone inversion put back under an unseen one.
+    EXPECT_EQ(RevealedBelowTop({R, R, H, Y}), (std::vector<int>{1, 0}));
 }
 
 TEST(HiddenColorsRules, InversionKeepsSeenBallsShown) {
