@@ -96,6 +96,7 @@ Game::Game(Options options) : _options(std::move(options)) {
     _world->Provide(*_settings);
     _world->Provide(*_platform);
     _platformAccess = std::make_unique<PlatformAccess>(PlatformAccess::From(*_platform));
+    _platformAccess->qaBackend = _settings->Text("qa.backendAddress");
     _world->Provide(*_platformAccess);
     _world->LoadAssets();
     _world->LoadScene("loading");

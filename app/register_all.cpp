@@ -4,6 +4,7 @@
 #include "board/register_types.h"
 #include "engine/register_types.h"
 #include "engine/scene/types.h"
+#include "events/register_types.h"
 #include "framework/register_types.h"
 #include "framework/shell/register_types.h"
 #include "progression/register_types.h"
@@ -21,6 +22,7 @@ void RegisterAllTypes() {
         RegisterPuzzleTypes(types);
         RegisterBoardTypes(types);
         RegisterProgressionTypes(types);
+        RegisterEventsTypes(types);
         RegisterServicesTypes(types);
         RegisterAppTypes(types);
         return true;

@@ -8,6 +8,7 @@
 #include "framework/remote/config_override.h"
 #include "framework/remote/configurable.h"
 #include "framework/remote/remote_config_system.h"
+#include "framework/storage/plain_prefs_migrator.h"
 #include "framework/storage/quorvel_game_data.h"
 #include "framework/storage/storage_system.h"
 #include "framework/systems/auto_initializer.h"
@@ -54,6 +55,7 @@ void RegisterFrameworkTypes(Types& types) {
     types.Asset<QuorvelGameConfig_Storage>("QuorvelGameConfig_Storage");
     types.Asset<StorageSystem>("StorageSystem");
     types.Asset<Condition_IsFirstGame>("Condition_IsFirstGame");
+    types.Asset<Condition_Migration>("Condition_Migration");
 
     types.Asset<LocalizationSystem>("LocalizationSystem");
     types.Asset<QuorvelGameConfig_LocalizationV2>("QuorvelGameConfig_LocalizationV2");

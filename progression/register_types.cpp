@@ -38,13 +38,16 @@
 #include "progression/economy/resource.h"
 #include "progression/economy/rewards_giver.h"
 #include "progression/economy/systems_initialized_event.h"
-#include "progression/economy/ui_resource_text.h"
 #include "progression/map/ui_map_level_button.h"
 #include "progression/map/ui_map_line.h"
 #include "progression/map/ui_map_scroll.h"
 #include "progression/map/ui_map_unlock_item.h"
 #include "progression/offers/ui_chest_behaviour.h"
 #include "progression/offers/ui_resource_reward.h"
+#include "progression/refill/currency_widgets.h"
+#include "progression/refill/ui_currency_toggler.h"
+#include "progression/refill/ui_in_game_currency_shop.h"
+#include "progression/refill/ui_refills_placer.h"
 #include "progression/shop/register_shop_types.h"
 #include "progression/win/localized_labels.h"
 #include "progression/win/next_level_button_animator.h"
@@ -68,8 +71,13 @@ void RegisterProgressionTypes(Types& types) {
     types.Component<UI_ParticlesAudio>("UI_ParticlesAudio");
     types.Component<RewardsGiver>("RewardsGiver");
     types.Component<CoinsAnimator>("CoinsAnimator");
-    types.Component<UI_ResourceText>("UI_ResourceText");
     types.Component<LocalizedLabels>("LocalizedLabels");
+    types.Component<UI_CurrencyDisplay>("UI_CurrencyDisplay");
+    types.Component<UI_CurrencyCostSetter>("UI_CurrencyCostSetter");
+    types.Component<UI_InGameCurrencyShop>("UI_InGameCurrencyShop");
+    types.Component<UI_CurrencyToggler>("UI_CurrencyToggler");
+    types.Component<UI_RestartsToggler>("UI_RestartsToggler");
+    types.Component<UI_RefillsPlacer>("UI_RefillsPlacer");
 
     types.Asset<ResourceRewardArrayEvent>("ResourceRewardArrayEvent");
     types.Asset<RewardBoolEvent>("RewardBoolEvent");

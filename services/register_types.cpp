@@ -14,6 +14,8 @@
 #include "services/ads/managers/banner_manager.h"
 #include "services/ads/managers/interstitial_displayer.h"
 #include "services/ads/managers/no_ads_item.h"
+#include "services/ads/managers/refill_ad_manager.h"
+#include "services/ads/managers/win_screen_ad_manager.h"
 #include "services/ads/quorvel_game_config_ads.h"
 #include "services/ads/rewarded_ads_tool.h"
 #include "services/analytics/analytics_system.h"
@@ -44,6 +46,8 @@ void RegisterServicesTypes(Types& types) {
     types.Asset<QuorvelGameConfig_AdBreak>("QuorvelGameConfig_AdBreak");
     types.Asset<BannerManager>("BannerManager");
     types.Component<NoAdsItem>("NoAdsItem");
+    types.Asset<WinScreenAdManager>("WinScreenAdManager");
+    types.Asset<RefillAdManager>("RefillAdManager");
     types.Asset<InterstitialManager>("InterstitialManager");
     types.Asset<RewardedAdManager>("RewardedAdManager");
     types.Asset<AdsUiHelper>("AdsUiHelper");

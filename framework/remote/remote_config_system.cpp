@@ -7,6 +7,7 @@
 #include <chrono>
 #include <nlohmann/json.hpp>
 
+#include "engine/app/application.h"
 #include "engine/scene/world.h"
 #include "framework/bus/analytics.h"
 #include "framework/bus/facade.h"
@@ -19,6 +20,7 @@
 #include "framework/systems/auto_initializer.h"
 #include "framework/systems/loading_time.h"
 #include "framework/systems/platform_access.h"
+#include "framework/ui/ui_state.h"
 #include "platform/net/http_client.h"
 #include "platform/storage/preference_store.h"
 
@@ -70,6 +72,7 @@ void RemoteConfigSystem::Describe(Fields& fields) {
     fields("attributionData", _attributionData);
     fields("configOverrideConditionDB", _configOverrideConditionDB);
     fields("isPayToEarnUser", _isPayToEarnUser);
+    fields("presetSelector", _presetSelector);
 }
 
 bool RemoteConfigSystem::Initialized() const {
@@ -291,6 +294,70 @@ void RemoteConfigSystem::SetConfigsForNextLoad(const std::string& presetName) {
         access->plainStore->SetText(kPresetKey, presetName);
     }
     (void)access->plainStore->Flush();
+}
+
+std::string RemoteConfigSystem::SavedPreset() const {
+    auto* access = PlatformAccess::Of(GetWorld());
+    if (access == nullptr || access->plainStore == nullptr) {
+        return "";
+    }
+    return access->plainStore->Text(kPresetKey).value_or("");
+}
+
+void RemoteConfigSystem::OpenPresetSelector() {
+    if (_presetSelector) {
+        _presetSelector->Activate();
+    }
+}
+
+void RemoteConfigSystem::FetchPresetNames(
+    const Trackable& owner, std::function<void(std::optional<std::vector<std::string>>)> onNames) {
+    auto* access = PlatformAccess::Of(GetWorld());
+    if (access == nullptr || access->http == nullptr) {
+        GetWorld().Queue().Post(owner, [onNames] { onNames(std::nullopt); });
+        return;
+    }
+    HttpRequest request;
+    request.url = access->qaBackend.empty() ? "" : access->qaBackend + kPresetsPath + kAppId + "/presets";
+    request.timeout = std::chrono::milliseconds(static_cast<int>(kBlockingTimeout * 1000));
+    access->http->Send(std::move(request), owner, [onNames](const HttpResponse& response) {
+        if (!response.Ok()) {
+            RemoteConfigLogger.Log("Preset list request failed: " + response.error, LogSeverity::Warning);
+            onNames(std::nullopt);
+            return;
+        }
+        auto body = nlohmann::json::parse(response.body, nullptr, false);
+        if (!body.is_array()) {
+            RemoteConfigLogger.Log("The preset list is not a list", LogSeverity::Warning);
+            onNames(std::nullopt);
+            return;
+        }
+        std::vector<std::string> names;
+        for (const auto& item : body) {
+            if (item.is_string()) {
+                names.push_back(item.get<std::string>());
+            }
+        }
+        onNames(std::move(names));
+    });
+}
+
+void RemoteConfigSystem::RestartWithPreset() {
+    auto* access = PlatformAccess::Of(GetWorld());
+    if (access != nullptr && access->plainStore != nullptr) {
+        const auto preset = SavedPreset();
+        access->plainStore->DeleteAll();
+        if (!preset.empty()) {
+            access->plainStore->SetText(kPresetKey, preset);
+        }
+        if (auto flushed = access->plainStore->Flush(); !flushed) {
+            RemoteConfigLogger.Log("Could not clear the preferences: " + flushed.error, LogSeverity::Error);
+        }
+    }
+    RemoteConfigLogger.Log("Restarting on preset '" + SavedPreset() + "'", LogSeverity::Info);
+    if (auto* application = GetWorld().Find<Application>()) {
+        application->Quit();
+    }
 }
 
 void RemoteConfigSystem::TestConfigOverride(const std::string& network) {

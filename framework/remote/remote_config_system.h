@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,7 @@ class BoolEvent;
 class BoolVariable;
 class Configurable;
 class ConfigOverrideConditionsVariable;
+class UIStateBase;
 
 /// The remote configuration's configuration (`GameConfig_RemoteConfig`): every configurable variable it
 /// manages (overrides and presets reach only these).
@@ -35,7 +38,12 @@ private:
 /// "remote_config_start", "remote_config_fetch" and "remote_config_initialized". After the first fetch it
 /// re-applies the per-attribution overrides on every attribution update.
 ///
-/// Data: `initConditions`, `onFetch`, `attributionData`, `configOverrideConditionDB`, `isPayToEarnUser`.
+/// For QA, a preset of values stored at the developer backend can stand in for the remote values: the
+/// preset selector (`presetSelector`, a screen state) lists the backend's presets, and the one chosen is
+/// fetched at the next start.
+///
+/// Data: `initConditions`, `onFetch`, `attributionData`, `configOverrideConditionDB`, `isPayToEarnUser`,
+/// `presetSelector`.
 class RemoteConfigSystem final : public QuorvelSystem_Configurable<QuorvelGameConfig_RemoteConfig> {
 public:
     static constexpr double kBlockingTimeout = 10;
@@ -51,6 +59,17 @@ public:
     [[nodiscard]] bool IsBlocking() const { return _isBlocking; }
     /// Chooses the QA preset for the next start ("" clears the choice).
     void SetConfigsForNextLoad(const std::string& presetName);
+    /// The QA preset chosen for the next start, or "".
+    [[nodiscard]] std::string SavedPreset() const;
+    /// Shows the QA preset selector.
+    void OpenPresetSelector();
+    /// Asks the developer backend for its presets' names; `onNames` hears them, or none when the request
+    /// failed or its answer is not a list of names. It answers at a drain on the main thread, within 10 s.
+    void FetchPresetNames(const Trackable& owner,
+                          std::function<void(std::optional<std::vector<std::string>>)> onNames);
+    /// Forgets every plain preference but the chosen preset and quits, so that the next start is a fresh
+    /// one on the preset.
+    void RestartWithPreset();
     /// Re-evaluates the overrides as if the install came from `network` (QA).
     void TestConfigOverride(const std::string& network);
 
@@ -66,6 +85,7 @@ private:
     Ref<AttributionDataVariable> _attributionData;
     Ref<ConfigOverrideConditionsVariable> _configOverrideConditionDB;
     Ref<BoolVariable> _isPayToEarnUser;
+    Ref<UIStateBase> _presetSelector;
     bool _isBlocking = false;
     bool _marked = false;
     bool _subscribedToAttribution = false;

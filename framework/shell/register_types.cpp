@@ -21,6 +21,8 @@
 #include "framework/shell/menu/buttons_animator.h"
 #include "framework/shell/menu/state_object_toggler.h"
 #include "framework/shell/menu/top_buttons_toggler.h"
+#include "framework/shell/qa/qa_device_only.h"
+#include "framework/shell/qa/ui_preset_selector.h"
 #include "framework/shell/safe_area/safe_area_behaviour.h"
 #include "framework/shell/safe_area/safe_area_system.h"
 #include "framework/shell/text/language_control.h"
@@ -60,6 +62,8 @@ void RegisterShellTypes(Types& types) {
 
     types.Component<UI_HomeScreen>("UI_HomeScreen");
     types.Component<UIBehaviour_AwaitableTriggers>("UIBehaviour_AwaitableTriggers");
+    types.Component<UIBehaviour_QADeviceOnly>("UIBehaviour_QADeviceOnly");
+    types.Component<UI_PresetSelector>("UI_PresetSelector");
     types.Asset<OnboardingVariable>("OnboardingVariable");
     types.Asset<OnboardingVariable_Checker>("OnboardingVariable_Checker");
     types.Asset<GenericOnboardingEvent>("GenericOnboardingEvent");

@@ -94,6 +94,21 @@ bool QuorvelGameData::Load() {
     return true;
 }
 
+void QuorvelGameData::MigratePlainPrefs() {
+    _migrated = true;
+    for (auto* variable : _variables) {
+        if (variable->NeedsMigration()) {
+            variable->Migrate();
+        }
+    }
+}
+
+void QuorvelGameData::DropMigratedPrefs() {
+    for (auto* variable : _variables) {
+        variable->DropMigrated();
+    }
+}
+
 void QuorvelGameData::Save() {
     if (!_storageSystem || !_storageSystem->Initialized()) {
         _shouldSave = true;

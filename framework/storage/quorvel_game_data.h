@@ -34,8 +34,13 @@ public:
     /// Writes every variable, dirty or not, at once.
     void ForceSave();
     void SetForSave() { _shouldSave = true; }
+    /// Takes over what an older build kept in the plain preference store for this file's variables.
+    void MigratePlainPrefs();
+    /// Removes the older keys that the migration took values from.
+    void DropMigratedPrefs();
 
     [[nodiscard]] bool Loaded() const { return _loaded; }
+    [[nodiscard]] bool Migrated() const { return _migrated; }
     [[nodiscard]] const std::string& FileId() const { return _fileId; }
     [[nodiscard]] const std::vector<SerializedVariable*>& Variables() const { return _variables; }
 
@@ -50,6 +55,7 @@ private:
     std::vector<Ref<SimpleEvent>> _saveEvents;
     bool _saveOnChange = false;
     bool _loaded = false;
+    bool _migrated = false;
     bool _shouldSave = false;
     bool _checking = false;
 };

@@ -7,6 +7,7 @@
 #include "framework/contracts/service_commands.h"
 #include "framework/contracts/storage_commands.h"
 #include "framework/logging/log.h"
+#include "framework/storage/plain_prefs_migrator.h"
 #include "framework/storage/quorvel_game_data.h"
 #include "framework/storage/url_path.h"
 #include "framework/systems/platform_access.h"
@@ -147,6 +148,7 @@ void StorageSystem::Describe(Fields& fields) {
     QuorvelSystem_Configurable::Describe(fields);
     fields("commitHash", _commitHash);
     fields("currentLevel", _currentLevel);
+    fields("prefsMigrationCondition", _prefsMigrationCondition);
 }
 
 bool StorageSystem::UsePlayerPrefs() {
@@ -167,6 +169,7 @@ std::vector<QuorvelGameData*> StorageSystem::SaveFiles() {
 }
 
 void StorageSystem::Initialize() {
+    _migrated = false;
     QuorvelSystem::Initialize();
     for (auto* file : SaveFiles()) {
         file->Initialize();
@@ -181,8 +184,31 @@ void StorageSystem::Load() {
             StorageLogger.Log("NOT loaded data [" + file->Name() + "]...", LogSeverity::Info);
         }
     }
-    MarkInitialized(SystemInitializationStatus::Ok);
     auto* access = PlatformAccess::Of(GetWorld());
+    if (_prefsMigrationCondition && _prefsMigrationCondition->IsValid()) {
+        StorageLogger.Log("Migrating the older build's preferences", LogSeverity::Info);
+        for (auto* file : SaveFiles()) {
+            file->MigratePlainPrefs();
+        }
+        _prefsMigrationCondition->Spend();
+        _migrated = true;
+    }
+    MarkInitialized(SystemInitializationStatus::Ok);
+    if (_migrated) {
+        for (auto* file : SaveFiles()) {
+            file->ForceSave();
+        }
+        // The older keys go only once every save file holds their values.
+        for (auto* file : SaveFiles()) {
+            file->DropMigratedPrefs();
+        }
+        if (access != nullptr && access->plainStore != nullptr) {
+            if (auto flushed = access->plainStore->Flush(); !flushed) {
+                StorageLogger.Log("Could not clear the older preferences: " + flushed.error,
+                                  LogSeverity::Error);
+            }
+        }
+    }
     if (access != nullptr && access->saveStore != nullptr && UsePlayerPrefs()) {
         access->saveStore->SetText(kMarkerKey, "true");
         if (auto flushed = access->saveStore->Flush(); !flushed) {
@@ -192,6 +218,9 @@ void StorageSystem::Load() {
 }
 
 bool StorageSystem::Loaded() const {
+    if (_migrated) {
+        return true;
+    }
     auto* self = const_cast<StorageSystem*>(this);
     for (auto* file : self->SaveFiles()) {
         if (file->Loaded()) {

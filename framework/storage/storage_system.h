@@ -9,6 +9,7 @@
 
 namespace tj {
 
+class Condition_Migration;
 class IntVariable;
 class QuorvelGameData;
 class StringVariable;
@@ -27,10 +28,13 @@ public:
 
 /// Loads every save file at start-up, reports itself ready (from then on saves write at once), and writes
 /// the marker "usePlayerPrefs" = "true" that tells later start-ups that stored values exist. `Loaded` is
-/// false on a first run, which is how the game knows to write its starting amounts. Its bus handler answers
+/// false on a first run, which is how the game knows to write its starting amounts. When the plain
+/// preference store still holds an older build's values (`prefsMigrationCondition`), every save file takes
+/// them over and is written whole at once, and the start counts as loaded. Its bus handler answers
 /// `StorageCommands`.
 ///
-/// Data: `commitHash` (StringVariable), `currentLevel` (IntVariable), and the system fields.
+/// Data: `commitHash` (StringVariable), `currentLevel` (IntVariable), `prefsMigrationCondition`, and the
+/// system fields.
 class StorageSystem final : public QuorvelSystem_Configurable<QuorvelGameConfig_Storage>,
                             public SubsystemCreator {
 public:
@@ -43,6 +47,8 @@ public:
 
     void Load();
     [[nodiscard]] bool Loaded() const;
+    /// An older build's values were taken over at this start.
+    [[nodiscard]] bool Migrated() const { return _migrated; }
     [[nodiscard]] bool UsePlayerPrefs();
     [[nodiscard]] std::string GetBuildCommitHash() const;
     [[nodiscard]] int CurrentLevel() const;
@@ -51,6 +57,8 @@ public:
 private:
     Ref<StringVariable> _commitHash;
     Ref<IntVariable> _currentLevel;
+    Ref<Condition_Migration> _prefsMigrationCondition;
+    bool _migrated = false;
 };
 
 /// True when nothing was loaded at this start-up (with `isNot`, when something was).

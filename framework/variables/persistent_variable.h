@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <functional>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "engine/scene/fields.h"
 #include "engine/scene/world.h"
 #include "framework/logging/log.h"
+#include "framework/storage/plain_prefs_migrator.h"
 #include "framework/variables/serialized_variable.h"
 #include "framework/variables/serializers.h"
 
@@ -27,14 +29,17 @@ concept PlainDataValue =
 /// and schedules one delivery of the change callbacks at the next drain of the world's main queue, never
 /// inside the setter and with no equality test; so code that needs the new value at once reads `Value`.
 /// Loading a stored text notifies the same way; a text U rejects is logged and leaves the default. Save files
-/// write the dirty ones under `key` (by default "PlayerData_" and the asset's name).
+/// write the dirty ones under `key` (by default "PlayerData_" and the asset's name). With a `migrationKey`,
+/// the value an older build kept under that key in the plain preference store replaces the default once, at
+/// the first start of this build.
 ///
-/// Data: `key`, `default` (a plain value, or for records and dates the stored text).
+/// Data: `key`, `default` (a plain value, or for records and dates the stored text), `migrationKey`.
 template <typename T, typename U>
 class ReactiveVariable_CustomSerialized : public Asset, public SerializedVariable {
 public:
     void Describe(Fields& fields) override {
         fields("key", _key);
+        fields("migrationKey", _migrationKey);
         if constexpr (PlainDataValue<T>) {
             fields("default", _defaultValue);
         } else {
@@ -135,6 +140,44 @@ public:
         }
     }
 
+    bool NeedsMigration() const override {
+        return !_migrationKey.empty() && PlainPrefsMigrator(GetWorld()).ShouldMigrate(_migrationKey);
+    }
+    void Migrate() override {
+        if (_migrationKey.empty()) {
+            return;
+        }
+        const PlainPrefsMigrator migrator(GetWorld());
+        if constexpr (std::is_same_v<T, bool>) {
+            TakeOver(migrator.ReadBool(_migrationKey));
+        } else if constexpr (std::is_integral_v<T>) {
+            TakeOver(migrator.ReadInt(_migrationKey));
+        } else if constexpr (std::is_floating_point_v<T>) {
+            TakeOver(migrator.ReadDouble(_migrationKey));
+        } else if constexpr (std::is_same_v<T, std::string>) {
+            TakeOver(migrator.ReadText(_migrationKey));
+        } else {
+            // Lists, records and dates were kept as their text; one this build cannot read stays behind.
+            auto text = migrator.ReadText(_migrationKey);
+            if (!text) {
+                return;
+            }
+            try {
+                SetValue(_serializer.Deserialize(*text));
+                _migrated = true;
+            } catch (const std::exception& error) {
+                CoreLogger.Log("Cannot migrate " + Name() + " from '" + *text + "': " + error.what(),
+                               LogSeverity::Error);
+            }
+        }
+    }
+    void DropMigrated() override {
+        if (_migrated) {
+            PlainPrefsMigrator(GetWorld()).Drop(_migrationKey);
+            _migrated = false;
+        }
+    }
+
     /// The value's stored text, for tools that show variables.
     [[nodiscard]] std::string DisplayValue() const { return _serializer.Serialize(Value()); }
 
@@ -149,12 +192,21 @@ protected:
     const U& Serializer() const { return _serializer; }
 
 private:
+    template <typename Stored>
+    void TakeOver(std::optional<Stored> stored) {
+        if (stored) {
+            SetValue(static_cast<T>(*stored));
+            _migrated = true;
+        }
+    }
     void ScheduleNotification() {
         GetWorld().Queue().Post(*this, [this] { Notify(); });
     }
 
     U _serializer;
     std::string _key;
+    std::string _migrationKey;
+    bool _migrated = false;
     T _defaultValue{};
     bool _isDirty = false;
     std::string _serialized;

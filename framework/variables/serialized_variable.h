@@ -34,6 +34,12 @@ public:
     virtual void Unsubscribe(const Trackable& owner) = 0;
     /// The asset's name, for logs.
     [[nodiscard]] virtual const std::string& VariableName() const = 0;
+    /// Whether an older build left a value for it in the plain preference store.
+    [[nodiscard]] virtual bool NeedsMigration() const { return false; }
+    /// Takes the older build's value over, which then counts as changed.
+    virtual void Migrate() {}
+    /// Removes the older key that `Migrate` took a value from.
+    virtual void DropMigrated() {}
 };
 
 }  // namespace tj

@@ -116,6 +116,7 @@ void AdsSystem::Initialize() {
     auto& world = GetWorld();
     _guids.seed(world.GetRandom().Next());
     world.Provide<BannerSource>(_bannerAds);
+    world.Provide<IBannerSpace>(_bannerAds);
     if (_service == nullptr) {
         if (auto* provided = world.Find<AdService>()) {
             _service = provided;

@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "engine/routine/task.h"
+#include "events/rewards_app/kivora_contract.h"
 #include "framework/bus/analytics.h"
 #include "framework/systems/quorvel_system.h"
 #include "services/ads/ads_remote_settings.h"
 #include "services/ads/banner_ads_handler.h"
 #include "services/ads/interstitial_ads_handler.h"
-#include "services/ads/kivora_contract.h"
 #include "services/ads/local/ad_service.h"
 #include "services/ads/quorvel_game_config_ads.h"
 #include "services/ads/rewarded_ads_handler.h"
@@ -35,7 +35,8 @@ class StringVariable;
 /// returns from one. The display rules belong to its format handlers.
 ///
 /// Every answer of the service is brought to the main thread before it touches an ad. Without an ad service
-/// provided by the game it serves house ads (see HouseAdService). Its bus handler answers `AdsCommands`.
+/// provided by the game (which must outlive the world) it serves house ads (see HouseAdService). Its bus
+/// handler answers `AdsCommands`.
 ///
 /// Data: the system's fields, `configName` ("GameConfig_Ads"), `revenueData`, `adHighCpmImpressionsShown`,
 /// `lastProgressLevel`, `adsClicked`, `reportAdRequestStart`, `creativeDebuggerEnabled`, `cachedUserGender`,

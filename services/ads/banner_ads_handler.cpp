@@ -1,8 +1,8 @@
 #include "services/ads/banner_ads_handler.h"
 
+#include "events/rewards_app/kivora_contract.h"
 #include "services/ads/ads_system.h"
 #include "services/ads/ads_utils.h"
-#include "services/ads/kivora_contract.h"
 
 namespace tj {
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "board/layout/banner_space.h"
 #include "engine/core/signal.h"
 #include "framework/shell/safe_area/banner_source.h"
 #include "services/ads/full_screen_ads_handler.h"
@@ -12,10 +13,12 @@ namespace tj {
 /// Puts the best loaded banner on screen when asked and the rules allow, and keeps asking while a show was
 /// accepted and not yet hidden, so a banner that loads later appears by itself. A request whose banner
 /// would not fit in the space given is refused and stops those later shows until the next accepted one.
-/// Listeners of banner loads stay subscribed across rebuilt ad units. It is the banner the safe area keeps
-/// clear of (`OnBannerVisibilityChanged` is true when a banner is put on screen, false when banners are
-/// hidden).
-class QU_BannerAdsHandler final : public QU_AdsHandlerBase<QU_BannerAd>, public BannerSource {
+/// Listeners of banner loads stay subscribed across rebuilt ad units. It is the banner the board leaves room
+/// for and the safe area keeps clear of (`OnBannerVisibilityChanged` is true when a banner is put on screen,
+/// false when banners are hidden).
+class QU_BannerAdsHandler final : public QU_AdsHandlerBase<QU_BannerAd>,
+                                  public BannerSource,
+                                  public IBannerSpace {
 public:
     static constexpr float DefaultAvailableSize = 9999;
 

@@ -2,11 +2,11 @@
 
 #include <limits>
 
+#include "events/rewards_app/kivora_contract.h"
 #include "framework/bus/facade.h"
 #include "services/ads/ads_commands.h"
 #include "services/ads/ads_system.h"
 #include "services/ads/ads_utils.h"
-#include "services/ads/kivora_contract.h"
 #include "services/ads/qu_ads.h"
 #include "services/analytics/ad_attempt.h"
 

@@ -7,6 +7,9 @@
 #include "framework/bus/facade.h"
 #include "framework/contracts/initializer_events.h"
 #include "framework/contracts/service_commands.h"
+#include "framework/storage/quorvel_game_data.h"
+#include "framework/storage/storage_system.h"
+#include "framework/variables/variable_kinds.h"
 #include "platform/device/device_info.h"
 #include "platform/storage/preference_store.h"
 #include "services/ads/ads_commands.h"
@@ -19,6 +22,8 @@ namespace tj {
 void AnalyticsSystem::Describe(Fields& fields) {
     fields("maxFileKilobytes", _maxFileKilobytes);
     fields("saveInterval", _saveInterval);
+    fields("storageSystem", _storageSystem);
+    fields("firstOpenTime", _firstOpenTime);
 }
 
 void AnalyticsSystem::OnEnable() {
@@ -50,6 +55,16 @@ void AnalyticsSystem::OnEnable() {
         bus.AddSubscriber(
             ApplicationSubsystemEvents::OnApplicationQuit, [this] { _launch.Save(); }, *this);
         bus.AddSystem(std::make_unique<AnalyticsSubsystem>(*this));
+        if (auto* storage = _storageSystem.Get()) {
+            // The stamp is a saved value: it is read only once the saves are in.
+            storage->onSystemInitialized.Connect(*this, [this] { StampFirstOpen(); });
+        }
+    }
+}
+
+void AnalyticsSystem::StampFirstOpen() {
+    if (_firstOpenTime && _firstOpenTime->Value() == 0) {
+        _firstOpenTime->SetValue(static_cast<int>(GetWorld().GetClock().UnixSeconds()));
     }
 }
 

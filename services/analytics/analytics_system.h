@@ -10,6 +10,8 @@
 namespace tj {
 
 class Fields;
+class IntVariable;
+class StorageSystem;
 class World;
 struct AdAttemptData;
 
@@ -19,8 +21,12 @@ struct AdAttemptData;
 /// and starts counting the seconds played, which stop while the application is paused. It offers itself as
 /// a world module, so tools read this launch's events without knowing the bus.
 ///
+/// Once the saves are loaded it stamps the first open of the install (Unix seconds) into `firstOpenTime`,
+/// while that still reads 0, and never changes it afterwards.
+///
 /// Data: `maxFileKilobytes` (the bound of the events file, 2048 by default), `saveInterval` (seconds between
-/// writes of the time played, 30 by default; it is also written when the game pauses or quits).
+/// writes of the time played, 30 by default; it is also written when the game pauses or quits),
+/// `storageSystem`, `firstOpenTime`.
 class AnalyticsSystem final : public Asset {
 public:
     void Describe(Fields& fields) override;
@@ -41,9 +47,12 @@ public:
 private:
     void CountSecond();
     void OnPause(bool paused);
+    void StampFirstOpen();
 
     int _maxFileKilobytes = 2048;
     int _saveInterval = 30;
+    Ref<StorageSystem> _storageSystem;
+    Ref<IntVariable> _firstOpenTime;
     AnalyticsSink _sink;
     LaunchRecord _launch;
     TimerHandle _counter;

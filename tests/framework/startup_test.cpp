@@ -5,6 +5,7 @@
 #include "framework/events/event_assets.h"
 #include "framework/systems/app_kill_detection.h"
 #include "framework/systems/auto_initializer.h"
+#include "framework/systems/load_times.h"
 #include "framework/systems/platform_access.h"
 #include "framework_fixture.h"
 #include "platform/storage/preference_store.h"
@@ -157,6 +158,40 @@ TEST_F(StartupTest, AThrowingSystemIsMarkedAndASilentOneIsForcedByItsFailsafe) {
     EXPECT_EQ(AnalyticsProbe::Count("system_force_init"), 1);
     EXPECT_EQ(journal.back(), "all");
     EXPECT_EQ(journal[2], "After");
+}
+
+TEST_F(StartupTest, TheStartUpChartHasABarForEverySystemInTheOrderTheyBegan) {
+    Start(R"y(
+- {type: ProbeSystem, name: Broken, behaviour: throw}
+- {type: ProbeSystem, name: "Slow<1>", behaviour: silent, useFailsafe: true, forceInitTime: 3}
+- {type: ProbeSystem, name: After, dependencies: [Broken, "Slow<1>"]}
+- {type: ProbeSystem, name: Never, behaviour: silent}
+)y",
+          R"y(
+    - {system: After}
+    - {system: Broken}
+    - {system: "Slow<1>"}
+    - {system: Never}
+)y");
+    Steps(40);
+    const auto times = CollectLoadTimes(world);
+    ASSERT_EQ(times.size(), 3u);  // one that never reported has no bar
+    EXPECT_EQ(times[0].name, "Broken");
+    EXPECT_EQ(times[1].name, "Slow<1>");
+    EXPECT_EQ(times[2].name, "After");
+    EXPECT_EQ(times[0].status, SystemInitializationStatus::Error);
+    EXPECT_TRUE(times[1].forced);
+    EXPECT_NEAR(times[1].endTime - times[1].startTime, 3.0, 0.15);
+    EXPECT_GE(times[2].startTime, times[1].endTime);
+
+    const auto chart = LoadTimesChart(times);
+    EXPECT_EQ(chart.rfind("<svg", 0), 0u);
+    EXPECT_NE(chart.find("3 systems ready"), std::string::npos);
+    EXPECT_NE(chart.find(">Slow&lt;1&gt;<"), std::string::npos);
+    EXPECT_NE(chart.find("#E8333F"), std::string::npos);  // the error
+    EXPECT_NE(chart.find("#FF8A1F"), std::string::npos);  // the forced one
+    EXPECT_NE(chart.find("#14974A"), std::string::npos);  // the one that ended well
+    EXPECT_NE(LoadTimesChart({}).find("0 systems ready"), std::string::npos);
 }
 
 TEST_F(StartupTest, ProgressIsReportedEveryFiveSecondsUntilTheEnd) {

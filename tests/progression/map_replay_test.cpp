@@ -28,7 +28,11 @@ std::pair<int, int> AnyMove(const Rows& board) {
 
 TEST(MapReplayTest, AnEarlierLevelIsReplayedFromTheMapAndTheFurthestBoardWaits) {
     TempFolder data;
-    GameSession game(data.Path(), {{"PlayerData_CurrentLevel", "5"}, {"PlayerData_PlayingLevel", "5"}});
+    // The first-use tutorials of level 5's power-ups are done, so that no tutorial holds the Home button.
+    GameSession game(data.Path(), {{"PlayerData_CurrentLevel", "5"},
+                                   {"PlayerData_PlayingLevel", "5"},
+                                   {"PlayerData_UndoTutorialCompleted", "True"},
+                                   {"PlayerData_RestartTutorialCompleted", "True"}});
     game.Must("tap Play");
     game.Must("settle");
     auto state = game.State();

@@ -63,8 +63,8 @@ public:
         ready.insert(adUnitId);
         listener->OnAdLoaded(Info(adUnitId, revenue, std::move(network)));
     }
-    void Fail(const std::string& adUnitId) {
-        listener->OnAdLoadFailed(adUnitId, AdError{204, "No fill", {}});
+    void Fail(const std::string& adUnitId, AdWaterfall waterfall = {}) {
+        listener->OnAdLoadFailed(adUnitId, AdError{204, "No fill", std::move(waterfall)});
     }
     void Displayed(const std::string& adUnitId) { listener->OnAdDisplayed(Info(adUnitId)); }
     void DisplayFailed(const std::string& adUnitId) {
@@ -105,6 +105,7 @@ struct AdsTestConfig {
     int adBreaksPerLevel = 1;
     int adBreaksCooldown = 0;
     float adBreaksWarningTime = 0;
+    bool waterfallTracking = false;
     std::string dynamicAllocation = R"({"enabled":false,"settings":[]})";
 
     [[nodiscard]] std::string Json() const {
@@ -112,10 +113,11 @@ struct AdsTestConfig {
             R"({{"ads_disabled":{},"banner_start":{},"interstitial_start":{},"interstitial_session_start":{},)"
             R"("min_time_between_ads":{},"ad_break_postad_exclusion_time":{},"ad_high_cpm_force_impressions":{},)"
             R"("ad_high_cpm_start":{},"appopen_enabled":{},"appopen_min_pause":{},"ad_breaks_enabled":{},)"
-            R"("ad_break_start_level":{},"ad_breaks_per_level":{},"ad_breaks_cooldown":{},"ad_breaks_warning_time":{}}})",
+            R"("ad_break_start_level":{},"ad_breaks_per_level":{},"ad_breaks_cooldown":{},"ad_breaks_warning_time":{},)"
+            R"("waterfall_tracking":{}}})",
             adsDisabled, bannerStart, interstitialStart, interstitialSessionStart, minTimeBetweenAds,
             adBreakExclusion, highCpmForce, highCpmStart, appopen, appopenMinPause, adBreaks,
-            adBreakStartLevel, adBreaksPerLevel, adBreaksCooldown, adBreaksWarningTime);
+            adBreakStartLevel, adBreaksPerLevel, adBreaksCooldown, adBreaksWarningTime, waterfallTracking);
     }
 };
 

@@ -12,6 +12,8 @@
 #include "services/ads/internet_reachability.h"
 #include "services/ads/managers/ad_managers.h"
 #include "services/ads/managers/interstitial_displayer.h"
+#include "services/ads/managers/no_ads_item.h"
+#include "services/ads/managers/win_screen_ad_manager.h"
 #include "services/ads/rewarded_ads_tool.h"
 #include "tests/services/ads_fixture.h"
 
@@ -37,6 +39,7 @@ constexpr const char* kManagers = R"(
 - {type: RewardedAdsHandler, name: RewardedAdsHandler, config: GameConfig_AdsTools,
    onOpenGenericPopup: OpenGenericPopup, onCloseGenericPopup: CloseGenericPopup}
 - {type: StringVariable, name: AdsPositioning, default: "start,end_after_reward"}
+- {type: WinScreenAdManager, name: WinScreenAds, adsPositioning: AdsPositioning, boughtNoAds: BoughtNoAds}
 )";
 
 /// The ad managers over the fake service, with the popups they open recorded.
@@ -228,6 +231,59 @@ nodes:
     EXPECT_FALSE(displayer->CanShowOnEndLevel());
     displayer->ShowAdsOnLevelStart();
     EXPECT_EQ(popups.size(), 1u);  // no-ads bought: straight on
+}
+
+TEST_F(AdsPopupsTest, TheWinScreenGetsItsInterstitialAfterTheRewardAndItsDoublingAd) {
+    auto& ads = Asset<WinScreenAdManager>("WinScreenAds");
+    SetLevel(12);
+    EXPECT_TRUE(ads.CanShowOnEndLevel());
+    int closed = 0;
+    ads.AttemptShowInterstitial("level_complete", [&] { ++closed; });
+    EXPECT_EQ(closed, 1);  // nothing loaded: on at once
+    service.Fill("inter-a");
+    Step();
+    ads.AttemptShowInterstitial("level_complete", [&] { ++closed; });
+    EXPECT_EQ(service.shows.back(), "inter-a");
+    service.Hidden("inter-a");
+    Step();
+    EXPECT_EQ(closed, 2);
+
+    int rewarded = 0;
+    int notLoaded = 0;
+    ads.ShowRewarded(
+        "reward_double", [&] { ++rewarded; }, {}, [&] { ++notLoaded; });
+    Step();
+    EXPECT_EQ(notLoaded, 1);
+    EXPECT_TRUE(popups.empty());  // the chest decides what a missing ad means
+    service.Fill("rewarded-a");
+    Step();
+    ads.ShowRewarded(
+        "reward_double", [&] { ++rewarded; }, {}, [&] { ++notLoaded; });
+    service.Reward("rewarded-a");
+    service.Hidden("rewarded-a");
+    Step();
+    Step();
+    EXPECT_EQ(rewarded, 1);
+
+    Asset<BoolVariable>("BoughtNoAds").SetValue(true);
+    EXPECT_FALSE(ads.CanShowOnEndLevel());
+}
+
+TEST_F(AdsPopupsTest, TheNoAdsShopItemShowsWhileOfferedAndGoesTheMomentItIsBought) {
+    LoadAssets("- {type: BoolVariable, name: AdRemovePack, default: true}");
+    auto& scene = world->LoadScene(ReadDataText(R"(
+nodes:
+  - name: Item
+    components: [{type: NoAdsItem, boughtNoAds: BoughtNoAds, adRemovePack: AdRemovePack}]
+)",
+                                                "shop.yaml"),
+                                   "Shop");
+    Step();
+    auto* item = scene.Find("Item");
+    EXPECT_TRUE(item->ActiveSelf());
+    Asset<BoolVariable>("BoughtNoAds").SetValue(true);
+    Step();
+    EXPECT_FALSE(item->ActiveSelf());
 }
 
 TEST(AdsTexts, EveryTextTheAdsShowIsThereInAllSixLanguages) {

@@ -6,6 +6,9 @@
 #include "framework/bus/analytics.h"
 #include "framework/contracts/analytics_commands.h"
 #include "framework/contracts/initializer_events.h"
+#include "framework/storage/quorvel_game_data.h"
+#include "framework/storage/storage_system.h"
+#include "framework/variables/variable_kinds.h"
 #include "services/analytics/analytics_system.h"
 #include "services/analytics/json_lines_file.h"
 #include "services/analytics/launch_record.h"
@@ -120,6 +123,28 @@ TEST_F(AnalyticsTest, TimePlayedCountsRunningSecondsOnlyAndSurvivesTheLaunch) {
     Bus().Notify(ApplicationSubsystemEvents::OnApplicationQuit);
     Relaunch(kAnalytics);
     EXPECT_EQ(Count(AnalyticsCommands::GetTimeSpent), 7);
+}
+
+TEST_F(AnalyticsTest, TheFirstOpenIsStampedOnceTheSavesAreInAndKeptAfterwards) {
+    const std::string data = R"(
+- {type: IntVariable, name: FirstOpenTime, default: 0}
+- {type: QuorvelGameData, name: AnalyticsSave, fileId: analytics, saveOnChange: true, dataVariables: [FirstOpenTime]}
+- {type: QuorvelGameConfig_Storage, name: GameConfig_Storage, gameData: [AnalyticsSave]}
+- {type: StorageSystem, name: StorageSystem}
+- {type: AnalyticsSystem, name: AnalyticsSystem, storageSystem: StorageSystem, firstOpenTime: FirstOpenTime}
+)";
+    const auto launch = [&] {
+        Relaunch(data);
+        Asset<StorageSystem>("StorageSystem").Initialize();
+        Step();
+        Step();  // the stamp is written with the next save check
+    };
+    launch();
+    const int first = Asset<IntVariable>("FirstOpenTime").Value();
+    EXPECT_EQ(first, static_cast<int>(clock.UnixSeconds()));
+    clock.Advance(86400);
+    launch();
+    EXPECT_EQ(Asset<IntVariable>("FirstOpenTime").Value(), first);
 }
 
 TEST(JsonLinesFile, StaysWithinItsBoundByRotating) {

@@ -39,6 +39,7 @@ protected:
         LogUtils::SubscribeOnLog(_logOwner,
                                  [this](const LogData& data) { logs.push_back(data.GetMessage()); });
         store.emplace(PreferenceStore::Open(folder / "prefs.db", PreferenceStore::Kind::Plain));
+        saves.emplace(PreferenceStore::Open(folder / "save.db", PreferenceStore::Kind::Obfuscated, "test"));
         device.emplace(*store, "");
         NewWorld();
     }
@@ -48,6 +49,7 @@ protected:
         world.reset();
         world = std::make_unique<World>(WorldOptions{{}, &clock, 7});
         access.plainStore = &*store;
+        access.saveStore = &*saves;
         access.device = &*device;
         world->Provide<PlatformAccess>(access);
         if (settings) {
@@ -88,6 +90,7 @@ protected:
     ManualClock clock{1'800'000'000};
     testing::TempFolder folder;
     std::optional<PreferenceStore> store;
+    std::optional<PreferenceStore> saves;
     std::optional<DeviceInfo> device;
     std::optional<Settings> settings;
     PlatformAccess access;

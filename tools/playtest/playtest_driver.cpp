@@ -4,6 +4,7 @@
 #include <unistd.h>
 #include <chrono>
 #include <cmath>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -16,6 +17,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect.h"
+#include "framework/systems/load_times.h"
 #include "platform/platform_services.h"
 #include "tools/playtest/playtest_state.h"
 
@@ -230,6 +232,26 @@ void PlaytestDriver::AddCommands() {
         _game->GetInput().RefreshLayouts();
         _game->GetApplication().GetGraphics().Screenshot(words[1]);
         answer["file"] = words[1];
+    };
+    _commands["loadtimes"] = [this](const WordList& words, Json& answer) {
+        const auto times = CollectLoadTimes(_game->GetWorld());
+        auto systems = Json::array();
+        for (const auto& time : times) {
+            systems.push_back({{"name", time.name},
+                               {"start", time.startTime},
+                               {"end", time.endTime},
+                               {"ok", time.status == SystemInitializationStatus::Ok},
+                               {"forced", time.forced}});
+        }
+        answer["systems"] = std::move(systems);
+        if (words.size() == 2) {
+            std::ofstream out(words[1], std::ios::trunc);
+            out << LoadTimesChart(times);
+            if (!out) {
+                throw CommandError(fmt::format("cannot write '{}'", words[1]));
+            }
+            answer["file"] = words[1];
+        }
     };
     _commands["state"] = [this](const WordList&, Json& answer) {
         _game->GetInput().RefreshLayouts();

@@ -59,13 +59,7 @@ std::optional<Easing> Param_Base::GetEasing() const {
 
 namespace tj {
 
-void Param_LocalMove::Describe(Fields& fields) {
-    Param_Base::Describe(fields);
-    fields("startPosition", startPosition);
-    fields("endValue", endValue);
-}
-
-void Param_AnchoredMove::Describe(Fields& fields) {
+void Param_Move::Describe(Fields& fields) {
     Param_Base::Describe(fields);
     fields("startPosition", startPosition);
     fields("endValue", endValue);

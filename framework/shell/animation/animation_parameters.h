@@ -48,21 +48,20 @@ private:
     TweenStartPosition _startValue = TweenStartPosition::CachedAtStart;
 };
 
-/// A move of the node's local position. Data: `startPosition`, `endValue`.
-class Param_LocalMove final : public Param_Base {
+/// A move from `startPosition` to `endValue`; the two kinds below say what the position is measured in.
+/// Data: `startPosition`, `endValue`.
+class Param_Move : public Param_Base {
 public:
     void Describe(Fields& fields) override;
     glm::vec2 startPosition{0, 0};
     glm::vec2 endValue{0, 0};
 };
 
-/// A move of the node's anchored position in its parent's rectangle. Data: `startPosition`, `endValue`.
-class Param_AnchoredMove final : public Param_Base {
-public:
-    void Describe(Fields& fields) override;
-    glm::vec2 startPosition{0, 0};
-    glm::vec2 endValue{0, 0};
-};
+/// A move of the node's local position.
+class Param_LocalMove final : public Param_Move {};
+
+/// A move of the node's anchored position in its parent's rectangle.
+class Param_AnchoredMove final : public Param_Move {};
 
 /// A turn, in degrees counter-clockwise; `Fast` takes the shorter way round, `FastBeyond360` turns as far as
 /// written. With `isRelative` the turn adds to the node's own rotation. Data: `startRotationInDegrees`,

@@ -9,12 +9,12 @@
 
 #include "engine/routine/task.h"
 #include "framework/logging/log.h"
+#include "framework/shell/time/pause_listener.h"
 #include "framework/systems/quorvel_system.h"
 #include "framework/variables/serializers.h"
 
 namespace tj {
 
-class BoolEvent;
 struct HttpResponse;
 
 /// Which clock a corrected time is read on.
@@ -75,7 +75,7 @@ private:
     [[nodiscard]] std::string Address() const;
     [[nodiscard]] std::int64_t DeviceSeconds() const;
 
-    Ref<BoolEvent> _pauseEvent;
+    PauseListener _pause;
     int _debugAddedMinutes = 0;
     std::int64_t _offset = 0;
     std::optional<DateTime> _fetchedTime;

@@ -12,28 +12,17 @@ namespace tj {
 
 void TimeSystem::Describe(Fields& fields) {
     QuorvelSystem::Describe(fields);
-    fields("pauseEvent", _pauseEvent);
+    fields("pauseEvent", _pause.Event());
 }
 
 void TimeSystem::Initialize() {
     QuorvelSystem::Initialize();
-    if (_pauseEvent) {
-        _pauseEvent->Unsubscribe(*this);
-        _pauseEvent->Subscribe(*this, [this](bool pause) { OnPause(pause); });
-    } else if (auto* bus = Facade::Instance(GetWorld())) {
-        // Without an event asset, the application's own pause notice on the bus.
-        bus->RemoveSubscribers(ApplicationSubsystemEvents::OnApplicationPause, *this);
-        bus->AddSubscriber<bool>(
-            ApplicationSubsystemEvents::OnApplicationPause, [this](const bool& pause) { OnPause(pause); },
-            *this);
-    }
+    _pause.Listen(*this, [this](bool pause) { OnPause(pause); });
     MarkInitialized(SystemInitializationStatus::Ok);
 }
 
 void TimeSystem::OnDisable() {
-    if (_pauseEvent) {
-        _pauseEvent->Unsubscribe(*this);
-    }
+    _pause.Stop(*this);
 }
 
 std::unique_ptr<Subsystem> TimeSystem::CreateSubsystem() {

@@ -4,11 +4,10 @@
 #include <memory>
 
 #include "framework/bus/subsystem.h"
+#include "framework/shell/time/pause_listener.h"
 #include "framework/systems/quorvel_system.h"
 
 namespace tj {
-
-class BoolEvent;
 
 /// The device's clocks for the live features: seconds the game has run, less the time it spent paused in the
 /// background, and the device's Unix time. Both are also on the bus (`TimeCommands`).
@@ -29,7 +28,7 @@ public:
     [[nodiscard]] std::int64_t GetTimestamp() const;
 
 private:
-    Ref<BoolEvent> _pauseEvent;
+    PauseListener _pause;
     double _pauseTime = 0;
     bool _isPaused = false;
     double _pauseStartTime = 0;

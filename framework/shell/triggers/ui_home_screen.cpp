@@ -16,11 +16,52 @@ constexpr double kAfterTransition = 0.1;
 
 }  // namespace
 
-void UI_HomeScreen::Describe(Fields& fields) {
+void UIBehaviour_TriggerChain::Describe(Fields& fields) {
     UIBehaviour::Describe(fields);
-    fields("lastPlayedDate", _lastPlayedDate);
     fields("globalInputBlocked", _globalInputBlocked);
     fields("awaitableTriggers", _awaitableTriggers);
+}
+
+void UIBehaviour_TriggerChain::OnOpened() {
+    UIBehaviour::OnOpened();
+    _checking.Stop();
+    // An opening that replaces one still waiting keeps a single block.
+    if (_globalInputBlocked && !_blocking) {
+        _globalInputBlocked->AddProcess(_blockProcess, 1);
+    }
+    _blocking = true;
+    _checking = RunTriggers();
+}
+
+void UIBehaviour_TriggerChain::OnClosed() {
+    UIBehaviour::OnClosed();
+    _isBusy = true;
+}
+
+Routine UIBehaviour_TriggerChain::RunTriggers() {
+    const double transition = TransitionDuration() + kAfterTransition;
+    if (_realTime) {
+        auto wait = RealSeconds(transition);
+        co_await wait;
+    } else {
+        auto wait = Seconds(transition);
+        co_await wait;
+    }
+    if (_globalInputBlocked && _blocking) {
+        _globalInputBlocked->RemoveProcess(_blockProcess, 1);
+    }
+    _blocking = false;
+    auto chain = CheckTriggers(*this, _awaitableTriggers);
+    const bool ok = co_await chain;
+    OnChainEnded();
+    if (ok) {
+        _isBusy = false;
+    }
+}
+
+void UI_HomeScreen::Describe(Fields& fields) {
+    UIBehaviour_TriggerChain::Describe(fields);
+    fields("lastPlayedDate", _lastPlayedDate);
 }
 
 DateTime UI_HomeScreen::GetDateTimeNow() const {
@@ -28,71 +69,9 @@ DateTime UI_HomeScreen::GetDateTimeNow() const {
         std::chrono::seconds(static_cast<std::int64_t>(std::floor(GetWorld().GetClock().UnixSeconds()))));
 }
 
-void UI_HomeScreen::OnOpened() {
-    UIBehaviour::OnOpened();
-    _checking.Stop();
-    // An opening that replaces one still waiting keeps a single block.
-    if (_globalInputBlocked && !_blocking) {
-        _globalInputBlocked->AddProcess(kBlockProcess, 1);
-    }
-    _blocking = true;
-    _checking = RunTriggers();
-}
-
-void UI_HomeScreen::OnClosed() {
-    UIBehaviour::OnClosed();
-    _isBusy = true;
-}
-
-Routine UI_HomeScreen::RunTriggers() {
-    auto wait = Seconds(TransitionDuration() + kAfterTransition);
-    co_await wait;
-    if (_globalInputBlocked && _blocking) {
-        _globalInputBlocked->RemoveProcess(kBlockProcess, 1);
-    }
-    _blocking = false;
-    auto chain = CheckTriggers(*this, _awaitableTriggers);
-    const bool ok = co_await chain;
+void UI_HomeScreen::OnChainEnded() {
     if (_lastPlayedDate) {
         _lastPlayedDate->SetValue(GetDateTimeNow());
-    }
-    if (ok) {
-        _isBusy = false;
-    }
-}
-
-void UIBehaviour_AwaitableTriggers::Describe(Fields& fields) {
-    UIBehaviour::Describe(fields);
-    fields("globalInputBlocked", _globalInputBlocked);
-    fields("awaitableTriggers", _awaitableTriggers);
-}
-
-void UIBehaviour_AwaitableTriggers::OnOpened() {
-    UIBehaviour::OnOpened();
-    _checking.Stop();
-    // An opening that replaces one still waiting keeps a single block.
-    if (_globalInputBlocked && !_blocking) {
-        _globalInputBlocked->AddProcess(kBlockProcess, 1);
-    }
-    _blocking = true;
-    _checking = RunTriggers();
-}
-
-void UIBehaviour_AwaitableTriggers::OnClosed() {
-    UIBehaviour::OnClosed();
-    _isBusy = true;
-}
-
-Routine UIBehaviour_AwaitableTriggers::RunTriggers() {
-    auto wait = RealSeconds(TransitionDuration() + kAfterTransition);
-    co_await wait;
-    if (_globalInputBlocked && _blocking) {
-        _globalInputBlocked->RemoveProcess(kBlockProcess, 1);
-    }
-    _blocking = false;
-    auto chain = CheckTriggers(*this, _awaitableTriggers);
-    if (co_await chain) {
-        _isBusy = false;
     }
 }
 

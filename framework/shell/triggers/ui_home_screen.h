@@ -12,28 +12,33 @@ namespace tj {
 class DateTimeVariable;
 class ProcessesVariable;
 
-/// The home screen. When it opens it keeps the player's taps out until its opening has played, then runs its
-/// chain of triggers (the live features' announcements) and stamps the date the player was last at home.
-/// `IsBusy` stays true from every opening until the chain has run through.
+/// A screen that runs a chain of triggers (the live features' announcements) each time it opens. It keeps the
+/// player's taps out until its opening transition has played, then runs the chain; `IsBusy` stays true from
+/// every opening until the chain has run through. The two kinds below differ only in the clock the wait
+/// runs on, the name of their input block and what they do once the chain has ended.
 ///
-/// Data: the screen fields, `lastPlayedDate`, `globalInputBlocked`, `awaitableTriggers`.
-class UI_HomeScreen final : public UIBehaviour {
+/// Data: the screen fields, `globalInputBlocked`, `awaitableTriggers`.
+class UIBehaviour_TriggerChain : public UIBehaviour {
 public:
-    static constexpr const char* kBlockProcess = "check_triggers_wait_for_home_screen";
-
     void Describe(Fields& fields) override;
     [[nodiscard]] bool IsBusy() const { return _isBusy; }
     void SetBusy(bool busy) { _isBusy = busy; }
-    [[nodiscard]] virtual DateTime GetDateTimeNow() const;
 
 protected:
+    /// `blockProcess` names the input block; `realTime` waits for the transition on the real clock.
+    UIBehaviour_TriggerChain(const char* blockProcess, bool realTime)
+        : _blockProcess(blockProcess), _realTime(realTime) {}
+
     void OnOpened() override;
     void OnClosed() override;
+    /// Runs when the chain has ended, whether or not it ran through.
+    virtual void OnChainEnded() {}
 
 private:
     Routine RunTriggers();
 
-    Ref<DateTimeVariable> _lastPlayedDate;
+    const char* _blockProcess;
+    bool _realTime;
     Ref<ProcessesVariable> _globalInputBlocked;
     std::vector<AwaitableTrigger> _awaitableTriggers;
     bool _isBusy = true;
@@ -41,29 +46,32 @@ private:
     Routine _checking;
 };
 
-/// Any other screen with a chain of triggers: it keeps taps out for its opening transition (real time, so a
-/// paused game still opens) and then runs the chain.
+/// The home screen: its chain waits on the game clock, and every run stamps the date the player was last at
+/// home.
 ///
-/// Data: the screen fields, `globalInputBlocked`, `awaitableTriggers`.
-class UIBehaviour_AwaitableTriggers final : public UIBehaviour {
+/// Data: the chain's fields, `lastPlayedDate`.
+class UI_HomeScreen final : public UIBehaviour_TriggerChain {
+public:
+    static constexpr const char* kBlockProcess = "check_triggers_wait_for_home_screen";
+
+    UI_HomeScreen() : UIBehaviour_TriggerChain(kBlockProcess, false) {}
+    void Describe(Fields& fields) override;
+    [[nodiscard]] virtual DateTime GetDateTimeNow() const;
+
+protected:
+    void OnChainEnded() override;
+
+private:
+    Ref<DateTimeVariable> _lastPlayedDate;
+};
+
+/// Any other screen with a chain of triggers: it waits for its opening on the real clock, so a paused game
+/// still opens.
+class UIBehaviour_AwaitableTriggers final : public UIBehaviour_TriggerChain {
 public:
     static constexpr const char* kBlockProcess = "check_triggers_wait_transition";
 
-    void Describe(Fields& fields) override;
-    [[nodiscard]] bool IsBusy() const { return _isBusy; }
-
-protected:
-    void OnOpened() override;
-    void OnClosed() override;
-
-private:
-    Routine RunTriggers();
-
-    Ref<ProcessesVariable> _globalInputBlocked;
-    std::vector<AwaitableTrigger> _awaitableTriggers;
-    bool _isBusy = true;
-    bool _blocking = false;
-    Routine _checking;
+    UIBehaviour_AwaitableTriggers() : UIBehaviour_TriggerChain(kBlockProcess, true) {}
 };
 
 }  // namespace tj

@@ -25,12 +25,19 @@ void NoAdsItem::OnEnable() {
     if (auto* bought = _onBoughtNoAds.Get()) {
         bought->Subscribe(*this, [this] { RemoveItem(); });
     }
+    // The store sets the flag with the purchase itself; hearing it covers a purchase without the event.
+    _boughtNoAds->Subscribe(*this, [this] {
+        if (_boughtNoAds->Value()) {
+            RemoveItem();
+        }
+    });
 }
 
 void NoAdsItem::OnDisable() {
     if (auto* bought = _onBoughtNoAds.Get()) {
         bought->Unsubscribe(*this);
     }
+    _boughtNoAds->Unsubscribe(*this);
 }
 
 void NoAdsItem::RemoveItem() {

@@ -8,7 +8,7 @@ class BoolVariable;
 class SimpleEvent;
 
 /// The shop's no-ads item: shown only while the no-ads pack is offered and not yet bought, and gone the
-/// moment it is bought.
+/// moment it is bought (the purchase event or the flag itself, whichever comes first).
 ///
 /// Data: `onBoughtNoAds`, `boughtNoAds`, `adRemovePack` (the pack is offered).
 class NoAdsItem final : public Component {
