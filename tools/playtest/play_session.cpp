@@ -16,7 +16,7 @@ namespace {
 
 /// The buttons that lead on from a win or a popup, in the order a player would pick them. An unlock
 /// popup offers only its `Apply` ("Use it") to a tap.
-const std::vector<std::string> kWaysOn = {"Collect", "Close", "Apply", "Next", "Play"};
+const std::vector<std::string> kWaysOn = {"Collect", "Close", "Apply", "Next", "Play", "Home"};
 /// Rounds of `ReachBoard` (each a settle and one tap or a short wait) before it gives up.
 constexpr int kReachRounds = 300;
 constexpr std::size_t kLogLines = 12;
@@ -98,6 +98,9 @@ bool PlaySession::ReachBoard() {
                     Must("settle");
                     return true;
                 }
+            }
+            if (state["buttons"].size() == 1) {
+                Must("tap " + state["buttons"][0].get<std::string>());  // a tutorial that offers one way on
             }
             Must("wait 0.5");  // a tutorial or a pour may still hold the board
             continue;
