@@ -27,7 +27,8 @@ std::filesystem::path WriteRemoteAnswers(const std::filesystem::path& dataPath, 
     }
     const auto path = dataPath / "remote-answers.json";
     std::ofstream out(path, std::ios::trunc);
-    out << document.dump(2) << '\n';
+    // A text that is not UTF-8 is sent as the nearest text that is, as a server's JSON would be.
+    out << document.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
     if (!out) {
         throw std::runtime_error(fmt::format("cannot write {}", path.string()));
     }

@@ -46,21 +46,24 @@ tj::LaunchOptions ReadCommandLine(CLI::App& cli, int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App cli("Tint Jar: pour the balls until every bottle holds one colour.", "tint-jar");
-    tj::LaunchOptions launch;
+    // Nothing may leave main: an escaping exception would end the game without a word of why.
     try {
-        launch = ReadCommandLine(cli, argc, argv);
-    } catch (const CLI::ParseError& error) {
-        return cli.exit(error);
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "tint-jar: %s\n", error.what());
-        return 2;
-    }
-    try {
+        CLI::App cli("Tint Jar: pour the balls until every bottle holds one colour.", "tint-jar");
+        tj::LaunchOptions launch;
+        try {
+            launch = ReadCommandLine(cli, argc, argv);
+        } catch (const CLI::ParseError& error) {
+            return cli.exit(error);
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "tint-jar: %s\n", error.what());
+            return 2;
+        }
         tj::Game game({.launch = launch, .executable = argv[0]});
         return game.Run();
     } catch (const std::exception& error) {
         std::fprintf(stderr, "tint-jar: %s\n", error.what());
-        return 1;
+    } catch (...) {
+        std::fprintf(stderr, "tint-jar: stopped by an unknown error\n");
     }
+    return 1;
 }

@@ -1,7 +1,5 @@
 #include "board/tutorial/ui_highlighter.h"
 
-#include <ranges>
-
 #include "board/tutorial/aid_tweens.h"
 #include "board/tutorial/tutorial_requests.h"
 #include "engine/scene/fields.h"
@@ -173,7 +171,8 @@ void UI_Highlighter::DeactivateHighLight() {
 
 void UI_Highlighter::ClearHighlight() {
     // Newest first: a second lift of the same object remembered the first lift's sorting as its own.
-    for (auto& record : _highlightedObjects | std::views::reverse) {
+    for (auto it = _highlightedObjects.rbegin(); it != _highlightedObjects.rend(); ++it) {
+        auto& record = *it;
         Canvas* canvas = record.objectToHighlightCanvas.Get();
         if (canvas == nullptr) {
             continue;

@@ -16,7 +16,7 @@ std::optional<Color> Color::Parse(std::string_view text) {
     if (text.size() == 7) {
         return Rgb(value);
     }
-    return Rgb(value >> 8, (value & 0xFF) / 255.0f);
+    return Rgb(value >> 8, static_cast<float>(value & 0xFF) / 255.0f);
 }
 
 Color Lerp(const Color& from, const Color& to, float t) {

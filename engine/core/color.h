@@ -16,7 +16,9 @@ struct Color {
     static constexpr Color White() { return {1, 1, 1, 1}; }
     static constexpr Color Clear() { return {1, 1, 1, 0}; }
     static constexpr Color Rgb(std::uint32_t rgb, float alpha = 1) {
-        return {((rgb >> 16) & 0xFF) / 255.0f, ((rgb >> 8) & 0xFF) / 255.0f, (rgb & 0xFF) / 255.0f, alpha};
+        return {static_cast<float>((rgb >> 16) & 0xFF) / 255.0f,
+                static_cast<float>((rgb >> 8) & 0xFF) / 255.0f, static_cast<float>(rgb & 0xFF) / 255.0f,
+                alpha};
     }
     /// "#RRGGBB" or "#RRGGBBAA".
     static std::optional<Color> Parse(std::string_view text);

@@ -12,7 +12,8 @@ class Trackable {
 public:
     Trackable() : _token(std::make_shared<Token>(Token{this})) {}
     Trackable(const Trackable&) : Trackable() {}
-    Trackable& operator=(const Trackable&) { return *this; }
+    // Assigning keeps this object's own token, so assigning an object to itself changes nothing either.
+    Trackable& operator=(const Trackable&) { return *this; }  // NOLINT(bugprone-unhandled-self-assignment)
     virtual ~Trackable() { _token->object = nullptr; }
 
     struct Token {

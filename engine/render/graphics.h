@@ -38,6 +38,9 @@ public:
     void SetAutoDraw(bool autoDraw) { _autoDraw = autoDraw; }
     /// Builds this frame's draw list and, with a backend, draws and presents it.
     void Render();
+    /// Builds this frame's draw list without drawing it: the part of drawing that is our own work, which
+    /// benchmarks time apart from the graphics driver's.
+    void Build();
     /// Draws the current state and writes it as a PNG. Throws std::runtime_error without a backend.
     void Screenshot(const std::filesystem::path& path);
     /// Draws the current state and returns its pixels (empty without a backend).
@@ -60,7 +63,6 @@ public:
     [[nodiscard]] glm::vec2 DesignToPixel(glm::vec2 design) const;
 
 private:
-    void Build();
     void Submit();
 
     World& _world;

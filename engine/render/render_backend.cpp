@@ -154,7 +154,8 @@ private:
         float u, v;
     };
 
-    [[nodiscard]] SplitVertex ToSplitVertex(int index) const {
+    [[nodiscard]] SplitVertex ToSplitVertex(int vertex) const {
+        const auto index = static_cast<std::size_t>(vertex);
         return {_positions[index * 2], _positions[index * 2 + 1], _colors[index], _uvs[index * 2],
                 _uvs[index * 2 + 1]};
     }

@@ -206,8 +206,12 @@ void Sprites::Place(Sprite& sprite, const Bitmap& padded) {
     const auto w = static_cast<float>(textureWidth);
     const auto h = static_cast<float>(textureHeight);
     sprite.texture = slot.texture;
-    sprite.uv = {slot.x / w, (slot.y + slot.height) / h, (slot.x + slot.width) / w, slot.y / h};
-    sprite.size = {static_cast<float>(slot.width), static_cast<float>(slot.height)};
+    const auto left = static_cast<float>(slot.x);
+    const auto bottom = static_cast<float>(slot.y);
+    const auto width = static_cast<float>(slot.width);
+    const auto height = static_cast<float>(slot.height);
+    sprite.uv = {left / w, (bottom + height) / h, (left + width) / w, bottom / h};
+    sprite.size = {width, height};
 }
 
 void Sprites::Write(const Slot& slot, const Bitmap& padded) {

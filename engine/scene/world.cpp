@@ -605,7 +605,7 @@ void World::Update(double deltaSeconds, double realDeltaSeconds) {
     }
     _scheduler.Step(gameDelta, realDeltaSeconds);
     _tweens.Update(static_cast<float>(gameDelta), static_cast<float>(realDeltaSeconds));
-    if (_tweens.Count() > 0) {
+    if (_tweens.AnyPlaying()) {
         MarkChanged();
     }
     RunSteps(Phase::Late, gameDelta, realDeltaSeconds);

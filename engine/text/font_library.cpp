@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <map>
 #include <stdexcept>
 #include <tuple>
@@ -287,15 +288,15 @@ FontLibrary::Rendered FontLibrary::Render(std::string_view text, int pixelSize, 
             if (y < 0 || y >= out.bitmap.height) {
                 continue;
             }
-            const auto* source =
-                static_cast<const std::uint8_t*>(part.surface->pixels) + row * part.surface->pitch;
+            const auto* source = static_cast<const std::uint8_t*>(part.surface->pixels) +
+                                 std::ptrdiff_t{row} * part.surface->pitch;
             for (int column = 0; column < part.surface->w; ++column) {
                 const int px = part.x + column;
                 if (px < 0 || px >= out.bitmap.width) {
                     continue;
                 }
                 std::uint8_t* target = out.bitmap.At(px, y);
-                const std::uint8_t* from = source + column * 4;
+                const std::uint8_t* from = source + std::ptrdiff_t{column} * 4;
                 // Neighbouring segments may overlap by a pixel: keep the stronger coverage.
                 if (from[3] > target[3]) {
                     target[0] = from[0];

@@ -92,4 +92,10 @@ int Tweens::Count() const {
         [](const std::shared_ptr<Node>& node) { return node->parent == nullptr && node->Running(); }));
 }
 
+bool Tweens::AnyPlaying() const {
+    return std::any_of(_nodes.begin(), _nodes.end(), [](const std::shared_ptr<Node>& node) {
+        return node->parent == nullptr && node->playing && node->Running();
+    });
+}
+
 }  // namespace tj

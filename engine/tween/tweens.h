@@ -102,6 +102,8 @@ public:
 
     /// Top-level tweens and sequences still alive.
     [[nodiscard]] int Count() const;
+    /// Whether any of them is playing: a paused one changes nothing on screen.
+    [[nodiscard]] bool AnyPlaying() const;
 
 private:
     Tween Add(std::shared_ptr<tween_detail::Node> node);

@@ -108,15 +108,17 @@ void BlendOver(Bitmap& target, const Bitmap& source, int x, int y, float opacity
                 continue;
             }
             const std::uint8_t* from = source.At(column, row);
-            const float a = from[3] / 255.0f * opacity;
+            const float a = static_cast<float>(from[3]) / 255.0f * opacity;
             if (a <= 0) {
                 continue;
             }
             std::uint8_t* to = target.At(tx, ty);
-            const float below = to[3] / 255.0f;
+            const float below = static_cast<float>(to[3]) / 255.0f;
             const float out = a + below * (1 - a);
             for (int channel = 0; channel < 3; ++channel) {
-                const float mixed = (from[channel] * a + to[channel] * below * (1 - a)) / out;
+                const float mixed = (static_cast<float>(from[channel]) * a +
+                                     static_cast<float>(to[channel]) * below * (1 - a)) /
+                                    out;
                 to[channel] = static_cast<std::uint8_t>(std::lround(std::clamp(mixed, 0.0f, 255.0f)));
             }
             to[3] = static_cast<std::uint8_t>(std::lround(out * 255));
@@ -327,7 +329,8 @@ void Label::DrawUi(UiDrawContext& context) {
             }
         }
         // Room for glyphs of other faces that reach above or below the main face's line.
-        cache.margin = glm::vec2(outline + 2, outline + std::ceil(largest * scale * 0.3f));
+        cache.margin =
+            glm::vec2(outline + 2, static_cast<float>(outline) + std::ceil(largest * scale * 0.3f));
         cache.bitmapSize = {std::ceil(layout.size.x * scale) + 2 * cache.margin.x,
                             std::ceil(layout.size.y * scale) + 2 * cache.margin.y};
         Bitmap block(static_cast<int>(cache.bitmapSize.x), static_cast<int>(cache.bitmapSize.y));

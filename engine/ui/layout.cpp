@@ -135,8 +135,10 @@ void LinearLayout::Arrange() {
 
     // Alignment as fractions: 0 left / top, 0.5 centre, 1 right / bottom.
     const int index = static_cast<int>(_childAlignment);
-    const float alignX = static_cast<float>(index % 3) * 0.5f;
-    const float alignY = static_cast<float>(index / 3) * 0.5f;
+    const int column = index % 3;
+    const int row = index / 3;
+    const float alignX = static_cast<float>(column) * 0.5f;
+    const float alignY = static_cast<float>(row) * 0.5f;
     const float left = box.min.x + _padding.left;
     const float top = box.max.y - _padding.top;
 

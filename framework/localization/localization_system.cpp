@@ -125,7 +125,7 @@ LanguageDataMap ReadTextTable(const std::filesystem::path& file) {
         }
         for (const auto& [code, text] : byLanguage.Entries()) {
             auto found = std::find_if(std::begin(kLanguages), std::end(kLanguages),
-                                      [&](Language l) { return code == LanguageCode(l); });
+                                      [&name = code](Language l) { return name == LanguageCode(l); });
             if (found == std::end(kLanguages)) {
                 throw text.Error("no language with the code '" + code + "'");
             }

@@ -204,8 +204,9 @@ Color CustomSerializer_Color::Deserialize(std::string_view text) const {
     if (bare.size() < 6 || bare.size() == 7) {
         throw SerializerError(fmt::format("'{}' is not a colour", text));
     }
-    const float alpha = bare.size() >= 8 ? HexPair(bare, 6) / 255.0f : 1.0f;
-    return {HexPair(bare, 0) / 255.0f, HexPair(bare, 2) / 255.0f, HexPair(bare, 4) / 255.0f, alpha};
+    const auto channel = [&bare](std::size_t at) { return static_cast<float>(HexPair(bare, at)) / 255.0f; };
+    const float alpha = bare.size() >= 8 ? channel(6) : 1.0f;
+    return {channel(0), channel(2), channel(4), alpha};
 }
 
 std::string CustomSerializer_Language::Serialize(Language value) const {

@@ -86,11 +86,11 @@ DeviceInfo::DeviceInfo(PreferenceStore& plainStore, std::string_view language)
     if (_processorType.empty()) {
         _processorType = system.machine;
     }
-    _processorCount = std::max(1u, std::thread::hardware_concurrency());
+    _processorCount = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     const long pages = sysconf(_SC_PHYS_PAGES);
     const long pageSize = sysconf(_SC_PAGESIZE);
     if (pages > 0 && pageSize > 0) {
-        _memoryMegabytes = static_cast<int>(static_cast<long long>(pages) * pageSize / (1024 * 1024));
+        _memoryMegabytes = static_cast<int>(static_cast<long long>(pages) * pageSize / (1024LL * 1024));
     }
 
     if (auto stored = plainStore.Text(kInstallIdKey); stored && !stored->empty()) {

@@ -24,7 +24,8 @@ void WinChestHandler::OpenChest() {
     OnRewardShow.Emit(prize, false);
     if (_onChestOpen) {
         const auto& all = prize->RewardItems();
-        std::vector<ResourceReward> offered(all.begin(), all.begin() + std::min<std::size_t>(3, all.size()));
+        const auto shown = static_cast<std::ptrdiff_t>(std::min<std::size_t>(3, all.size()));
+        std::vector<ResourceReward> offered(all.begin(), all.begin() + shown);
         _onChestOpen->Invoke(offered);
     }
     if (_progressVariable) {

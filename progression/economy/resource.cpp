@@ -28,6 +28,15 @@ void Resource::SetValue(int value) {
     Notify();
 }
 
+void Resource::Serialized_Load(const std::string& text) {
+    IntVariable::Serialized_Load(text);
+    if (Value() < 0) {
+        InventoryLogger.Log("Stored " + Name() + " was " + text + "; a balance starts at 0",
+                            LogSeverity::Warning);
+        SetValue(0);
+    }
+}
+
 bool Resource::TrySpend(int amount, const std::string& source) {
     const int balance = Value();
     if (balance < amount) {

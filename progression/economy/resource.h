@@ -22,6 +22,8 @@ class Resource : public IntVariable {
 public:
     void Describe(Fields& fields) override;
     void SetValue(int value) override;
+    /// A stored balance below nothing (a damaged or edited save) reads as nothing.
+    void Serialized_Load(const std::string& text) override;
 
     /// Spends when the balance covers `amount`; a refused spend changes and reports nothing.
     virtual bool TrySpend(int amount, const std::string& source);

@@ -20,7 +20,7 @@ std::optional<std::vector<std::uint8_t>> Run(std::span<const std::uint8_t> input
                                       keys.Iv.data(), encrypt ? 1 : 0) != 1) {
         return std::nullopt;
     }
-    std::vector<std::uint8_t> output(input.size() + 2 * EVP_MAX_BLOCK_LENGTH);
+    std::vector<std::uint8_t> output(input.size() + 2 * std::size_t{EVP_MAX_BLOCK_LENGTH});
     int written = 0;
     if (EVP_CipherUpdate(context.get(), output.data(), &written, input.data(),
                          static_cast<int>(input.size())) != 1) {
@@ -30,7 +30,7 @@ std::optional<std::vector<std::uint8_t>> Run(std::span<const std::uint8_t> input
     if (EVP_CipherFinal_ex(context.get(), output.data() + written, &last) != 1) {
         return std::nullopt;
     }
-    output.resize(static_cast<std::size_t>(written + last));
+    output.resize(static_cast<std::size_t>(written) + static_cast<std::size_t>(last));
     return output;
 }
 

@@ -56,7 +56,7 @@ void AddRow(DeserializedLevelData& level, const std::vector<int>& codes, bool& a
             if (codes[static_cast<std::size_t>(l)] == BottleSettings::INVISIBLE_COLOR_CODE) {
                 level.HiddenColors.push_back({bottle, kSlots - 1 - l});
             }
-            model.Colors[static_cast<std::size_t>(l)] = codes[static_cast<std::size_t>(l + kSlots)];
+            model.Colors[static_cast<std::size_t>(l)] = codes[static_cast<std::size_t>(l) + kSlots];
         } else {
             model.Colors[static_cast<std::size_t>(l)] = codes[static_cast<std::size_t>(l)];
         }

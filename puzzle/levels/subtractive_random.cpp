@@ -66,7 +66,8 @@ std::int32_t SubtractiveRandom::Next() {
 
 std::int32_t SubtractiveRandom::Next(std::int32_t minimum, std::int32_t maximum) {
     const double sample = Next() * kScale;
-    return static_cast<std::int32_t>(sample * (static_cast<std::int64_t>(maximum) - minimum)) + minimum;
+    const auto range = static_cast<double>(static_cast<std::int64_t>(maximum) - minimum);
+    return static_cast<std::int32_t>(sample * range) + minimum;
 }
 
 }  // namespace tj

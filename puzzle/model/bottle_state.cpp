@@ -111,7 +111,7 @@ bool BottleState::Add(int count, int code) {
         return false;
     }
     for (int i = 0; i < count; ++i) {
-        Slots[static_cast<std::size_t>(NumberOfColorsInBottle + i)] = code;
+        Slots[static_cast<std::size_t>(NumberOfColorsInBottle) + static_cast<std::size_t>(i)] = code;
     }
     NumberOfColorsInBottle += count;
     UpdateTopColorValues();

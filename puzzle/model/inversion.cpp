@@ -15,7 +15,8 @@ int InvertColors(std::span<int> colors, int numberOfColors) {
         ++run;
     }
     for (int i = 0; i < n - run; ++i) {
-        colors[static_cast<std::size_t>(i)] = colors[static_cast<std::size_t>(i + run)];
+        colors[static_cast<std::size_t>(i)] =
+            colors[static_cast<std::size_t>(i) + static_cast<std::size_t>(run)];
     }
     for (int i = n - run; i < n; ++i) {
         colors[static_cast<std::size_t>(i)] = reference;

@@ -48,7 +48,7 @@ SlotMask HideBelowTopRun(SlotCodes& shown, SlotCodes& real, bool oneBall, bool i
     for (int slot = kSlots - 2; slot >= 0; --slot) {
         takeReal(slot);
         const int above = At(shown, slot + 1);
-        const bool aboveHidden = hidden[static_cast<std::size_t>(slot + 1)];
+        const bool aboveHidden = hidden[static_cast<std::size_t>(slot) + 1];
         // A ball the player has seen stays shown wherever it is, also below a hidden one (an inversion and
         // its undo bring seen balls back under unseen ones).
         const bool seen = !ignoreRevealed && isRevealed(slot);

@@ -103,7 +103,7 @@ void SetMove(int from, int to, Grid& grid, bool oneBall) {
         if (targetTop >= 3 || sourceTop < 0) {
             return;  // a write past the slots: the move stops where it is
         }
-        target[static_cast<std::size_t>(targetTop + 1)] = source[static_cast<std::size_t>(sourceTop)];
+        target[static_cast<std::size_t>(targetTop) + 1] = source[static_cast<std::size_t>(sourceTop)];
         source[static_cast<std::size_t>(sourceTop)] = 0;
         if (oneBall || GetTopColor(from, grid) != color || targetTop >= 2) {
             return;

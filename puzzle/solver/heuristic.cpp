@@ -24,7 +24,7 @@ ColorTable Heuristic::CalculateColorHeuristic(const Grid& grid) const {
                 table.present[code] = true;
                 table.value[code] = weights[static_cast<std::size_t>(slot)];
             } else if (slot < 3 &&
-                       row[static_cast<std::size_t>(slot + 1)] != row[static_cast<std::size_t>(slot)]) {
+                       row[static_cast<std::size_t>(slot) + 1] != row[static_cast<std::size_t>(slot)]) {
                 table.value[code] += weights[static_cast<std::size_t>(kLast - (top - slot))];
             }
         }

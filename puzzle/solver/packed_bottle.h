@@ -10,7 +10,7 @@ namespace tj::solver::packed {
 using Word = std::uint16_t;
 
 [[nodiscard]] constexpr int Count(Word word) {
-    return (std::bit_width(static_cast<unsigned>(word)) + 3) / 4;
+    return (static_cast<int>(std::bit_width(static_cast<unsigned>(word))) + 3) / 4;
 }
 
 [[nodiscard]] constexpr int Slot(Word word, int slot) {

@@ -200,11 +200,11 @@ struct Solver::Search {
                 continue;
             }
             frame.current = move;
-            if (static_cast<std::size_t>(depth + 1) >= frames.size()) {
+            if (static_cast<std::size_t>(depth) + 1 >= frames.size()) {
                 frames.resize(frames.size() * 2);
             }
             Frame& parent = frames[static_cast<std::size_t>(depth)];
-            Frame& child = frames[static_cast<std::size_t>(depth + 1)];
+            Frame& child = frames[static_cast<std::size_t>(depth) + 1];
             Apply(parent, move, child);
             if (IsCompleted(child.words)) {
                 return Outcome::Solved;

@@ -83,12 +83,11 @@ void AdBreakSystem::OnStateChanged(UIStateBase* state) {
     if (!Enabled()) {
         return;
     }
-    if (_interstitialsShown >= _adsSystem->ActiveConfig().adBreaksPerLevel) {
-        StopCounting();
-    } else if (IsGameplayState(state)) {
+    // Off the board, or once the level had all its breaks, the seconds counted so far are kept.
+    if (_interstitialsShown < _adsSystem->ActiveConfig().adBreaksPerLevel && IsGameplayState(state)) {
         StartCounting();
     } else {
-        StopCounting();  // the seconds counted so far are kept
+        StopCounting();
     }
 }
 

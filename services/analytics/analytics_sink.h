@@ -27,7 +27,7 @@ class AnalyticsSink {
 public:
     static constexpr std::size_t kMaxTextLength = 100;
     static constexpr std::size_t kMaxLaunchEvents = 100000;
-    static constexpr std::uintmax_t kDefaultMaxFileBytes = 2 * 1024 * 1024;
+    static constexpr std::uintmax_t kDefaultMaxFileBytes = std::uintmax_t{2} * 1024 * 1024;
     static constexpr const char* kFileName = "analytics.jsonl";
 
     /// Starts writing to `file` as well.

@@ -26,7 +26,7 @@ class NamedPars;
 class AttributionSystem final : public Asset {
 public:
     static constexpr const char* kFileName = "attribution.jsonl";
-    static constexpr std::uintmax_t kMaxFileBytes = 512 * 1024;
+    static constexpr std::uintmax_t kMaxFileBytes = std::uintmax_t{512} * 1024;
     static constexpr const char* kOrganic = "organic";
 
     void Describe(Fields& fields) override;

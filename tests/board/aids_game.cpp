@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <stdexcept>
 #include <thread>
 
@@ -193,7 +194,7 @@ void AidsGame::Step(int frames) {
 }
 
 void AidsGame::StepSeconds(double seconds) {
-    Step(static_cast<int>(seconds / kFrame + 0.5));
+    Step(static_cast<int>(std::lround(seconds / kFrame)));
 }
 
 void AidsGame::WaitForTheSolver() {

@@ -1,5 +1,6 @@
 #include "tests/board/board_fixture.h"
 
+#include <cmath>
 #include <filesystem>
 #include <stdexcept>
 
@@ -59,7 +60,7 @@ void BoardWorld::Step(int frames) {
 }
 
 void BoardWorld::StepSeconds(double seconds) {
-    Step(static_cast<int>(seconds / kFrame + 0.5));
+    Step(static_cast<int>(std::lround(seconds / kFrame)));
 }
 
 bool BoardWorld::Settle(double limit) {

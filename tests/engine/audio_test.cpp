@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 
 #include "engine/audio/audio.h"
@@ -29,7 +30,7 @@ protected:
         audio.Load({folder.Path()});
     }
     void Run(double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 100 + 0.5); ++i) {
+        for (int i = 0; i < static_cast<int>(std::lround(seconds * 100)); ++i) {
             world.Update(0.01);
         }
     }

@@ -1,35 +1,14 @@
 #pragma once
 
-#include <gtest/gtest.h>
-#include <unistd.h>
-
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "engine/render/bitmap.h"
+#include "tests/engine/temp_folder.h"
 
 namespace tj::testing {
-
-/// A folder of its own for one test, removed afterwards; tests run in parallel processes.
-class TempFolder {
-public:
-    TempFolder() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        _path = std::filesystem::temp_directory_path() / ("tj-" + std::string(info->test_suite_name()) + "-" +
-                                                          info->name() + "-" + std::to_string(getpid()));
-        std::filesystem::remove_all(_path);
-        std::filesystem::create_directories(_path);
-    }
-    ~TempFolder() { std::filesystem::remove_all(_path); }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    [[nodiscard]] const std::filesystem::path& Path() const { return _path; }
-
-private:
-    std::filesystem::path _path;
-};
 
 inline Bitmap SolidBitmap(int width, int height, std::uint32_t rgba) {
     Bitmap bitmap(width, height);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/render/render_types.h"
 #include "engine/render/shelf_packer.h"
 #include "engine/render/sprite_renderer.h"
@@ -68,10 +70,10 @@ TEST_F(SpritesTest, PacksEveryPictureOfTheArtFolderAndFindsItByName) {
     // The uv rectangle covers exactly the picture's pixels on the page, and the padding repeats its edge.
     const Bitmap* page = textures.Get(red->texture);
     ASSERT_NE(page, nullptr);
-    const int x0 = static_cast<int>(red->uv.x * 256 + 0.5f);
-    const int y0 = static_cast<int>(red->uv.w * 256 + 0.5f);  // top edge
-    const int x1 = static_cast<int>(red->uv.z * 256 + 0.5f);
-    const int y1 = static_cast<int>(red->uv.y * 256 + 0.5f);
+    const int x0 = static_cast<int>(std::lround(red->uv.x * 256));
+    const int y0 = static_cast<int>(std::lround(red->uv.w * 256));  // top edge
+    const int x1 = static_cast<int>(std::lround(red->uv.z * 256));
+    const int y1 = static_cast<int>(std::lround(red->uv.y * 256));
     EXPECT_EQ(x1 - x0, 40);
     EXPECT_EQ(y1 - y0, 30);
     for (auto [x, y] : {std::pair{x0, y0}, {x1 - 1, y1 - 1}, {x0 - 2, y0 - 2}, {x1 + 1, y1 + 1}}) {
@@ -105,8 +107,8 @@ TEST_F(SpritesTest, APictureAddedAtRunTimeUpdatesThePageInPlace) {
     const auto dirty = textures.Dirty(first.texture);
     ASSERT_TRUE(dirty);
     EXPECT_EQ(dirty->width, 16 + 2 * Sprites::kPadding);
-    const int x = static_cast<int>(first.uv.x * 128 + 0.5f);
-    const int y = static_cast<int>(first.uv.w * 128 + 0.5f);
+    const int x = static_cast<int>(std::lround(first.uv.x * 128));
+    const int y = static_cast<int>(std::lround(first.uv.w * 128));
     EXPECT_EQ(textures.Get(first.texture)->At(x, y)[2], 255);
 }
 
@@ -121,8 +123,8 @@ TEST_F(SpritesTest, ColoursBleedIntoTransparentTexelsSoFilteredEdgesStayClean) {
     }
     const Sprite& sprite = sprites.Add("dot", picture);
     const Bitmap* page = textures.Get(sprite.texture);
-    const int x = static_cast<int>(sprite.uv.x * 64 + 0.5f);
-    const int y = static_cast<int>(sprite.uv.w * 64 + 0.5f);
+    const int x = static_cast<int>(std::lround(sprite.uv.x * 64));
+    const int y = static_cast<int>(std::lround(sprite.uv.w * 64));
     const auto* edge = page->At(x + 1, y + 2);  // transparent, next to the opaque square
     EXPECT_EQ(edge[3], 0);
     EXPECT_EQ(edge[0], 200);

@@ -40,7 +40,7 @@ nodes:
     void Drag(glm::vec2 from, glm::vec2 by, int steps, bool release = true) {
         input.PointerDown(from);
         for (int i = 1; i <= steps; ++i) {
-            input.PointerMove(from + by * (static_cast<float>(i) / steps));
+            input.PointerMove(from + by * (static_cast<float>(i) / static_cast<float>(steps)));
             Frames(1);
         }
         if (release) {

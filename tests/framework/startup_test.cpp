@@ -79,7 +79,7 @@ protected:
 )y" + items);
         auto& bus = Facade::CreateInstance(world);
         bus.AddSubscriber(
-            InitializerEvents::AllSystemsInitialized, [this] { journal.push_back("all"); }, holder);
+            InitializerEvents::AllSystemsInitialized, [] { journal.push_back("all"); }, holder);
         Asset<SimpleEvent>("MainInitHandled").Subscribe(holder, [] { journal.push_back("main handled"); });
         Asset<SimpleEvent>("MainInit").Invoke();
         return Asset<QuorvelAutoInitializer>("Initializer");

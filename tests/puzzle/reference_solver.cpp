@@ -90,10 +90,8 @@ Grid RandomBoard(int colors, int empties, int seed) {
     }
     Grid grid;
     for (int bottle = 0; bottle < colors; ++bottle) {
-        grid.push_back({balls[static_cast<std::size_t>(4 * bottle)],
-                        balls[static_cast<std::size_t>(4 * bottle + 1)],
-                        balls[static_cast<std::size_t>(4 * bottle + 2)],
-                        balls[static_cast<std::size_t>(4 * bottle + 3)]});
+        const auto first = static_cast<std::size_t>(bottle) * 4;
+        grid.push_back({balls[first], balls[first + 1], balls[first + 2], balls[first + 3]});
     }
     grid.insert(grid.end(), static_cast<std::size_t>(empties), Row{});
     return grid;

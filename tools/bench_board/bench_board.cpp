@@ -34,7 +34,8 @@ Rows Deal(int count) {
     }
     Rows rows;
     for (int b = 0; b < full; ++b) {
-        rows.push_back({balls[4 * b], balls[4 * b + 1], balls[4 * b + 2], balls[4 * b + 3]});
+        const auto first = static_cast<std::size_t>(b) * 4;
+        rows.push_back({balls[first], balls[first + 1], balls[first + 2], balls[first + 3]});
     }
     while (static_cast<int>(rows.size()) < count) {
         rows.push_back({0, 0, 0, 0});

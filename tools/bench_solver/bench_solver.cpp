@@ -23,7 +23,7 @@ tj::solver::Grid RandomBoard(int colors, int seed) {
     }
     tj::solver::Grid grid;
     for (int bottle = 0; bottle < colors; ++bottle) {
-        const auto at = [&](int k) { return balls[static_cast<std::size_t>(4 * bottle + k)]; };
+        const auto at = [&](std::size_t k) { return balls[static_cast<std::size_t>(bottle) * 4 + k]; };
         grid.push_back({at(0), at(1), at(2), at(3)});
     }
     grid.insert(grid.end(), 2, tj::solver::Row{});

@@ -132,7 +132,8 @@ std::string CurveSvg(const std::vector<CurvePoint>& points) {
             score += repeat[k]->Score;
             colorSum += repeat[k]->Colors;
         }
-        const double level = repeat[i + kWindow / 2]->Level;
+        // The middle point of the window: a whole index, not a fraction.
+        const double level = repeat[i + kWindow / 2]->Level;  // NOLINT(bugprone-integer-division)
         meanScores.emplace_back(second.X(level), second.Y(score / kWindow));
         meanColors.emplace_back(second.X(level), second.YColors(colorSum / kWindow));
     }

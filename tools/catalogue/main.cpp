@@ -263,7 +263,8 @@ int Tune(const Paths& paths, int startLevel, int maxLevel, int trials, const std
 
 }  // namespace
 
-int main(int argc, char** argv) {
+// A developer's tool: an exception that escapes ends it with the standard library's message, which is enough.
+int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
     CLI::App app{"Makes, checks and prints the level catalogue; solves boards with the game's solver."};
     app.require_subcommand(1);
     Paths paths;

@@ -8,7 +8,8 @@
 
 /// The playtest driver: the real game on a stepped clock without a window, one command a line on standard
 /// input, one JSON line each on standard output. Logs go to standard error.
-int main(int argc, char** argv) {
+/// Only building the command line stays outside the handlers below; a fault there is this tool's own.
+int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
     CLI::App cli("Tint Jar playtest driver: reads commands a line from standard input.", "playtest");
     std::string data;
     std::vector<std::string> settings;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <unistd.h>
+#include <chrono>
 #include <cmath>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -90,8 +91,19 @@ PlaytestDriver::~PlaytestDriver() {
 void PlaytestDriver::Wait(double seconds) {
     const int frames = std::max(1, static_cast<int>(std::lround(seconds / kFrame)));
     for (int i = 0; i < frames && !_quit; ++i) {
-        _game->Step(kFrame);
+        Frame();
     }
+}
+
+void PlaytestDriver::Frame() {
+    if (!_recordFrames) {
+        _game->Step(kFrame);
+        return;
+    }
+    const auto start = std::chrono::steady_clock::now();
+    _game->Step(kFrame);
+    _game->GetApplication().GetGraphics().Build();
+    _frameTimes.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
 }
 
 bool PlaytestDriver::IsSettled() {
@@ -103,9 +115,9 @@ bool PlaytestDriver::IsSettled() {
 void PlaytestDriver::Tap(glm::vec2 point) {
     auto& input = _game->GetInput();
     input.PointerDown(point);
-    _game->Step(kFrame);
+    Frame();
     input.PointerUp(point);
-    _game->Step(kFrame);
+    Frame();
 }
 
 std::string PlaytestDriver::Execute(const std::string& line) {
@@ -123,7 +135,8 @@ std::string PlaytestDriver::Execute(const std::string& line) {
     } catch (const std::exception& error) {
         answer = {{"ok", false}, {"error", error.what()}};
     }
-    return answer.dump();
+    // Stored texts may be anything a damaged save holds; bytes that are not UTF-8 are shown replaced.
+    return answer.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 void PlaytestDriver::AddCommands() {
@@ -136,13 +149,13 @@ void PlaytestDriver::AddCommands() {
             if (FindReachableButton(_game->GetWorld(), _game->GetInput(), words[1]) != nullptr) {
                 return;
             }
-            _game->Step(kFrame);
+            Frame();
         }
         throw CommandError(fmt::format("'{}' could not be tapped within {} s", words[1], kWaitLimit));
     };
     _commands["settle"] = [this](const WordList&, Json&) {
         for (double waited = 0; waited <= kWaitLimit; waited += kFrame) {
-            _game->Step(kFrame);
+            Frame();
             if (IsSettled()) {
                 return;
             }
@@ -176,18 +189,18 @@ void PlaytestDriver::AddCommands() {
         const glm::vec2 to = FromTop(Number(words, 3), Number(words, 4));
         auto& input = _game->GetInput();
         input.PointerDown(from);
-        _game->Step(kFrame);
+        Frame();
         constexpr int kSteps = 12;
         for (int i = 1; i <= kSteps; ++i) {
             input.PointerMove(from + (to - from) * (static_cast<float>(i) / kSteps));
-            _game->Step(kFrame);
+            Frame();
         }
         input.PointerUp(to);
-        _game->Step(kFrame);
+        Frame();
     };
     _commands["back"] = [this](const WordList&, Json&) {
         _game->GetInput().Back();
-        _game->Step(kFrame);
+        Frame();
     };
     _commands["type"] = [this](const WordList& words, Json&) {
         std::string text;
@@ -195,17 +208,17 @@ void PlaytestDriver::AddCommands() {
             text += (i > 1 ? " " : "") + words[i];
         }
         _game->GetInput().TextInput(text);
-        _game->Step(kFrame);
+        Frame();
     };
     _commands["background"] = [this](const WordList&, Json&) {
         _game->Events().FocusChanged(false);
         _game->Events().Paused();
-        _game->Step(kFrame);
+        Frame();
     };
     _commands["foreground"] = [this](const WordList&, Json&) {
         _game->Events().Resumed();
         _game->Events().FocusChanged(true);
-        _game->Step(kFrame);
+        Frame();
     };
     _commands["clock"] = [this](const WordList& words, Json&) {
         const double seconds = Number(words, 1);

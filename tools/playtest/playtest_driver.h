@@ -6,6 +6,7 @@
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/game.h"
@@ -35,11 +36,19 @@ public:
     /// Steps the game by `seconds` in whole frames.
     void Wait(double seconds);
 
+    /// From now on, times each frame's own work: the world's update and building its draw list, in wall
+    /// seconds (the graphics driver's drawing is not ours and is left out). Benchmarks read it.
+    void RecordFrames(bool record) { _recordFrames = record; }
+    /// The frames timed since the last call.
+    [[nodiscard]] std::vector<double> TakeFrameTimes() { return std::exchange(_frameTimes, {}); }
+
 private:
     using Handler =
         std::function<void(const std::vector<std::string>& words, nlohmann::ordered_json& answer)>;
     void AddCommands();
     void Tap(glm::vec2 point);
+    /// One frame of the stepped clock; every command steps through here.
+    void Frame();
     bool IsSettled();
 
     std::filesystem::path _temporaryData;
@@ -47,6 +56,8 @@ private:
     std::map<std::string, Handler> _commands;
     bool _quit = false;
     bool _screenShown = false;
+    bool _recordFrames = false;
+    std::vector<double> _frameTimes;
 };
 
 }  // namespace tj

@@ -87,6 +87,12 @@ void AnimationController::OnEnable() {
     }
 }
 
+void AnimationController::OnDisable() {
+    if (_sequence.IsActive()) {
+        _sequence.Pause();
+    }
+}
+
 Tween AnimationController::Play(const Param_Base*) {
     Sequence sequence = GetWorld().GetTweens().NewSequence(*this);
     for (const auto& step : _animation) {

@@ -45,6 +45,8 @@ class AnimationController final : public Anim_Base {
 public:
     void Describe(Fields& fields) override;
     void OnEnable() override;
+    /// A hidden animation waits where it is: a loop off screen would redraw every frame for nothing.
+    void OnDisable() override;
 
     [[nodiscard]] bool CheckParameter(const Param_Base* parameters) const override {
         return parameters == nullptr;

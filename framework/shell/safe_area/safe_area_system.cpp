@@ -1,5 +1,7 @@
 #include "framework/shell/safe_area/safe_area_system.h"
 
+#include <cmath>
+
 #include "engine/render/graphics.h"
 #include "engine/scene/world.h"
 #include "framework/bus/facade.h"
@@ -72,7 +74,7 @@ glm::vec2 SafeAreaSystem::ScreenSize() const {
 ScreenRect SafeAreaSystem::PlatformSafeArea() const {
     const glm::vec2 screen = ScreenSize();
     return SafeArea(InsetsFrom(GetWorld().Find<Settings>()))
-        .For(static_cast<int>(screen.x + 0.5f), static_cast<int>(screen.y + 0.5f));
+        .For(static_cast<int>(std::lround(screen.x)), static_cast<int>(std::lround(screen.y)));
 }
 
 void SafeAreaSystem::ForceUpdateSafeArea() {

@@ -370,5 +370,18 @@ TEST_F(Tweening, AnAuthoredCurveEases) {
     EXPECT_FLOAT_EQ(value, 10);
 }
 
+// The world redraws while any tween plays; a paused one (an animation whose screen is hidden) must not keep
+// a still screen redrawing every frame.
+TEST_F(Tweening, APausedTweenStaysAliveButDoesNotCountAsPlaying) {
+    float value = 0;
+    auto tween = Move(value, 3, 1);
+    EXPECT_TRUE(tweens.AnyPlaying());
+    tween.Pause();
+    EXPECT_EQ(tweens.Count(), 1);
+    EXPECT_FALSE(tweens.AnyPlaying());
+    tween.Play();
+    EXPECT_TRUE(tweens.AnyPlaying());
+}
+
 }  // namespace
 }  // namespace tj::test
