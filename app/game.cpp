@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 #include "app/register_all.h"
 #include "app/window_events.h"
@@ -123,10 +124,19 @@ int Game::Run() {
 }
 
 void Game::Step(double seconds) {
+    // A frame that threw left its scenes half built; stepping them again would only hide the first error.
+    if (_failure) {
+        throw std::runtime_error(*_failure);
+    }
     if (_manualClock) {
         _manualClock->Advance(seconds);
     }
-    _application->Frame(seconds);
+    try {
+        _application->Frame(seconds);
+    } catch (const std::exception& error) {
+        _failure = error.what();
+        throw;
+    }
 }
 
 }  // namespace tj

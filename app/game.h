@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "app/launch/launch_options.h"
 #include "engine/core/clock.h"
@@ -40,8 +42,11 @@ public:
 
     /// The window's frame loop; returns the exit code.
     int Run();
-    /// One frame of `seconds` (the playtest's stepped clock).
+    /// One frame of `seconds` (the playtest's stepped clock). An error out of a frame (a broken scene that
+    /// the loading screen builds, say) ends the game: it is rethrown, and every later step throws it again.
     void Step(double seconds);
+    /// The error that ended a stepped game, if one did.
+    [[nodiscard]] const std::optional<std::string>& Failure() const { return _failure; }
 
     [[nodiscard]] World& GetWorld() { return *_world; }
     [[nodiscard]] Application& GetApplication() { return *_application; }
@@ -64,6 +69,7 @@ private:
     std::unique_ptr<Input> _input;
     std::unique_ptr<AppLifecycle> _lifecycle;
     std::unique_ptr<WindowEvents> _windowEvents;
+    std::optional<std::string> _failure;
 };
 
 }  // namespace tj

@@ -8,6 +8,7 @@
 #include "engine/ui/scroll_view.h"
 #include "framework/localization/localization_system.h"
 #include "progression/economy/resource.h"
+#include "progression/store/iap_pack_configurable.h"
 #include "progression/store/iap_system.h"
 #include "progression/store/test_purchase_sheet.h"
 
@@ -16,6 +17,12 @@ namespace tj {
 void UI_IAPPack::Describe(Fields& fields) {
     fields("pack", _pack);
     fields.Call("BUY", [this] { BUY(); });
+}
+
+void UI_IAPPack::Activated() {
+    UIBehaviour_Component::Activated();
+    const auto* configurable = dynamic_cast<const IAPSystem_PackConfigurable*>(_pack.Get());
+    GetNode().SetActive(configurable == nullptr || configurable->Active());
 }
 
 void UI_IAPPack::BUY() {

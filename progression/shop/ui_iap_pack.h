@@ -21,10 +21,14 @@ class Resource;
 /// The root of a store pack's view: it holds the pack that the parts below show and starts its purchase
 /// when the view's buy button calls `BUY`.
 ///
+/// A pack that the remote configuration has switched off is not offered: its view hides whenever the screen
+/// opens, and comes back once the pack is active again.
+///
 /// Data: `pack`; calls `BUY`.
 class UI_IAPPack final : public UIBehaviour_Component {
 public:
     void Describe(Fields& fields) override;
+    void Activated() override;
     void BUY();
     [[nodiscard]] IAPSystem_Pack* Pack() const { return _pack.Get(); }
 

@@ -56,6 +56,19 @@ public:
 protected:
     /// For a pack whose contents are tuned elsewhere: the store then gives and saves these.
     void SetRewards(std::vector<PackReward> rewards) { _rewards = std::move(rewards); }
+    /// Replaces the product's kind and reference prices.
+    void SetProduct(StoreProductType type, float priceUSD, float priceEUR) {
+        _type = type;
+        _priceUSD = priceUSD;
+        _priceEUR = priceEUR;
+    }
+    /// Replaces the inventory record: code, name key, no-ads flag and rewards, all four together.
+    void SetData(std::string code, std::string locale, bool noAds, std::vector<PackReward> rewards) {
+        _code = std::move(code);
+        _locale = std::move(locale);
+        _noAds = noAds;
+        _rewards = std::move(rewards);
+    }
 
 private:
     Ref<IAPSystem> _iapSystem;

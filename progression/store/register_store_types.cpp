@@ -1,6 +1,7 @@
 #include "progression/store/register_store_types.h"
 
 #include "engine/scene/types.h"
+#include "progression/store/iap_pack_configurable.h"
 #include "progression/store/iap_system.h"
 #include "progression/store/local/local_store.h"
 #include "progression/store/purchase_records.h"
@@ -11,6 +12,7 @@ namespace tj {
 void RegisterStoreTypes(Types& types) {
     types.Asset<IAPSystem>("IAPSystem");
     types.Asset<IAPSystem_Pack>("IAPSystem_Pack");
+    types.Asset<IAPSystem_PackConfigurable>("IAPSystem_PackConfigurable");
     types.Asset<PurchasesDataVariable>("PurchasesDataVariable");
     types.Asset<UndeliveredPurchasesVariable>("UndeliveredPurchasesVariable");
     types.Asset<PurchaseSheetEvent>("PurchaseSheetEvent");

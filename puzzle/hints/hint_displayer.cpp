@@ -146,6 +146,10 @@ void HintDisplayer::ShowHint() {
     if (_isStuck && _isStuck->Value()) {
         return;
     }
+    // A press while this level's hint is up must not offer more hints: the player would pay for nothing.
+    if (_showingHint && _shownHintLevel == PlayingLevel()) {
+        return;
+    }
     if ((!_hintsOwned || _hintsOwned->Value() <= 0) && !initializing) {
         if (_onBuyResource) {
             _onBuyResource->Invoke(_hintsOwned.Get());
@@ -159,9 +163,6 @@ void HintDisplayer::ShowHint() {
     const bool noHintLevel =
         std::find(_noHintLevels.begin(), _noHintLevels.end(), level) != _noHintLevels.end();
     if ((noHintLevel && _isExtendedHint && _isExtendedHint->Value()) || Transferring() || !_levelSolver) {
-        return;
-    }
-    if (_showingHint && _shownHintLevel == level) {
         return;
     }
     if (initializing) {

@@ -51,6 +51,10 @@ int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
         while (!driver.Quit() && std::getline(std::cin, line)) {
             std::cout << driver.Execute(line) << std::endl;
         }
+        if (const auto& failure = driver.GetGame().Failure()) {
+            std::fprintf(stderr, "playtest: %s\n", failure->c_str());
+            return 1;
+        }
         if (!driver.Quit()) {
             driver.Execute("quit");
         }

@@ -107,7 +107,9 @@ void PlaytestDriver::Frame() {
 }
 
 bool PlaytestDriver::IsSettled() {
-    return !_game->GetWorld().IsBusy() && !_game->GetInput().Blocked();
+    // Until the start-up shows its first screen the loading scene may be merely waiting on its timers.
+    _screenShown = _screenShown || ShowsScreen(_game->GetWorld());
+    return _screenShown && !_game->GetWorld().IsBusy() && !_game->GetInput().Blocked();
 }
 
 void PlaytestDriver::Tap(glm::vec2 point) {

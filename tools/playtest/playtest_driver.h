@@ -29,8 +29,8 @@ public:
 
     /// Runs one command line and returns its answer as one line of JSON.
     std::string Execute(const std::string& line);
-    /// Whether the game has quit (the `quit` command, or the game closing itself).
-    [[nodiscard]] bool Quit() const { return _quit; }
+    /// Whether the game has quit (the `quit` command, the game closing itself, or an error ending it).
+    [[nodiscard]] bool Quit() const { return _quit || _game->Failure(); }
 
     [[nodiscard]] Game& GetGame() { return *_game; }
     /// Steps the game by `seconds` in whole frames.
@@ -55,6 +55,7 @@ private:
     std::unique_ptr<Game> _game;
     std::map<std::string, Handler> _commands;
     bool _quit = false;
+    bool _screenShown = false;
     bool _recordFrames = false;
     std::vector<double> _frameTimes;
 };

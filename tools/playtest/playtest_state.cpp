@@ -101,6 +101,12 @@ void WriteBoard(World& world, Json& state) {
 
 }  // namespace
 
+bool ShowsScreen(World& world) {
+    Json screens;
+    WriteScreens(world, screens);
+    return !screens["screen"].is_null();
+}
+
 Button* FindReachableButton(World& world, Input& input, const std::string& name) {
     for (auto* button : world.FindAll<Button>(false)) {
         if (button->GetNode().Name() == name && input.Reachable(*button)) {

@@ -17,6 +17,8 @@ class World;
 void WriteState(Game& game, nlohmann::ordered_json& state);
 /// This launch's analytics events, each {"name":...,"parameters":{...}}, in order.
 nlohmann::ordered_json LaunchEvents(Game& game);
+/// Whether a screen (not only popups) is shown: the start-up has finished.
+bool ShowsScreen(World& world);
 /// The button of that node name that a tap would reach now (the first in drawing order), or null.
 Button* FindReachableButton(World& world, Input& input, const std::string& name);
 /// Where to tap bottle `index` (0 first), in design units from the bottom left; empty without a board.

@@ -145,6 +145,25 @@ TEST_F(Aids, WithNoHintLeftThePressOffersMore) {
     EXPECT_FALSE(game->Hints().IsShowingHint());
 }
 
+// The last hint is on the board: pressing again offers no refill, since the player would pay for the hint
+// already shown.
+TEST_F(Aids, APressOverTheShownLastHintOffersNothing) {
+    Play(6);
+    game->Int("Hints").SetValue(1);
+    game->Hints().ShowHint();
+    const auto shown = game->Hints().NextMove();
+    ASSERT_TRUE(shown);
+    ASSERT_EQ(game->Int("Hints").Value(), 0);
+    int offers = 0;
+    Trackable listener;
+    game->Asset<BuyResourceEvent>("OnBuyResource").Subscribe(listener, [&](IntVariable*) { ++offers; });
+    game->Hints().ShowHint();
+    EXPECT_EQ(offers, 0);
+    EXPECT_TRUE(game->Hints().IsShowingHint());
+    EXPECT_EQ(game->Hints().NextMove()->Bottle1, shown->Bottle1);
+    EXPECT_EQ(game->Int("Hints").Value(), 0);
+}
+
 // On a lost board the hint points at undo (and is paid); that undo is free when none is owned.
 TEST_F(Aids, ALostBoardPointsAtUndoWhichIsFreeWithNoneOwned) {
     Play(46, kUnsolvable);
