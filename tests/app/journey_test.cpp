@@ -24,7 +24,7 @@ using Json = nlohmann::json;
 using Rows = std::vector<std::vector<int>>;
 
 /// Levels the CI run plays; `TJ_JOURNEY_LEVELS=N` plays further.
-constexpr int kDefaultLevels = 10;
+constexpr int kDefaultLevels = 60;
 /// A fixed date, so that nothing the game shows depends on the day the test runs.
 constexpr double kNow = 1767225600;  // 2026-01-01
 /// Game seconds between polls of a condition; all waiting is on the game's stepped clock.
@@ -221,6 +221,22 @@ void PlayLevel(Bot& bot, int level) {
     bool oneBall = false;
     for (int plan = 0; plan <= kMaxReplans; ++plan) {
         AnswerPowerUpTutorial(bot);
+        // A popup can come over the board a moment after it opened (an offer, the last chest); a player
+        // answers it before playing on.
+        for (int step = 0; step < kGoOnSteps; ++step) {
+            const auto state = bot.State();
+            if (state["popups"].empty() && !HasButton(state, "Close")) {
+                break;
+            }
+            if (const auto way = WayOn(state)) {
+                bot.Must("tap " + *way);
+                bot.Settle();
+            } else {
+                bot.Must(fmt::format("wait {}", kPollSeconds));
+            }
+        }
+        ASSERT_TRUE(bot.State()["popups"].empty())
+            << "a popup over level " << level << " stays" << bot.Where();
         auto board = Board(bot.State());
         if (!board) {
             return;
@@ -254,7 +270,8 @@ Json GoOn(Bot& bot, int level) {
             !HasButton(state, "Play")) {
             return state;
         }
-        if (const auto way = WayOn(state); way && !OnBoard(state)) {
+        // A popup over the board (an offer that came with the next level) is answered as a player would.
+        if (const auto way = WayOn(state); way && (!OnBoard(state) || !state["popups"].empty())) {
             bot.Must("tap " + *way);
         } else {
             bot.Must(fmt::format("wait {}", kPollSeconds));
