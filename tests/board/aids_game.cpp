@@ -1,6 +1,7 @@
 #include "tests/board/aids_game.h"
 
 #include "tests/board/game_data.h"
+#include "tests/board/gameplay_world.h"
 
 #include <stdlib.h>
 
@@ -14,23 +15,18 @@
 #include "board/powerups/hint_arrows.h"
 #include "board/powerups/power_up.h"
 #include "board/powerups/power_ups_controller.h"
-#include "board/register_types.h"
 #include "board/selection/bottle_selector.h"
 #include "board/tutorial/new_tutorial.h"
 #include "board/tutorial/tutorial_manager.h"
 #include "engine/data/data_node.h"
-#include "engine/register_types.h"
 #include "engine/render/box_collider.h"
 #include "engine/render/camera.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/selectable.h"
-#include "engine/ui/ui_types.h"
 #include "framework/bus/facade.h"
 #include "framework/contracts/initializer_events.h"
 #include "framework/contracts/service_commands.h"
 #include "framework/localization/localization_system.h"
-#include "framework/register_types.h"
-#include "framework/shell/register_types.h"
 #include "framework/storage/quorvel_game_data.h"
 #include "framework/storage/storage_system.h"
 #include "framework/ui/ui_state.h"
@@ -46,7 +42,6 @@
 #include "puzzle/level/levels_configurable.h"
 #include "puzzle/level/levels_loader.h"
 #include "puzzle/modes/hidden_colors_controller.h"
-#include "puzzle/register_types.h"
 #include "puzzle/solver/solver.h"
 #include "puzzle/undo/command_manager.h"
 
@@ -83,20 +78,6 @@ nodes:
       "Aids:InversionTutorial": {maxSolvingDuration: 600}
   - {name: ScreenTutorials, prefab: board/screen_tutorials}
 )y";
-
-void RegisterOnce() {
-    static const bool registered = [] {
-        auto& types = Types::Global();
-        RegisterEngineTypes(types);
-        RegisterUiTypes(types);
-        RegisterFrameworkTypes(types);
-        RegisterShellTypes(types);
-        RegisterPuzzleTypes(types);
-        RegisterBoardTypes(types);
-        return true;
-    }();
-    (void)registered;
-}
 
 Rows RowsOf(AidsGame& game, bool real) {
     Rows rows;
@@ -135,7 +116,7 @@ std::string AidsRemote::Text(std::string_view name) const {
 
 AidsGame::AidsGame(const std::filesystem::path& folder, std::map<std::string, std::string> remoteValues)
     : store(PreferenceStore::Open(folder / "save.db", PreferenceStore::Kind::Obfuscated, "key")) {
-    RegisterOnce();
+    RegisterGameplayTypes();
     remote.values = std::move(remoteValues);
     remote.values.emplace("maxSolvingDuration", kUntimedSearch);
     _access.saveStore = &store;

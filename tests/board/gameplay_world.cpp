@@ -15,15 +15,7 @@
 
 namespace tj::testing {
 
-namespace {
-
-// What the progression folder declares in the game and the board uses: the extra bottles the player owns.
-// The other balances stay out, so the board's own rules answer for undo, hints and inversions.
-constexpr const char* kProgressionData = R"y(
-- {type: IntVariable, name: ExtraBottles, default: 3}
-)y";
-
-void RegisterOnce() {
+void RegisterGameplayTypes() {
     static const bool registered = [] {
         auto& types = Types::Global();
         RegisterEngineTypes(types);
@@ -36,6 +28,14 @@ void RegisterOnce() {
     }();
     (void)registered;
 }
+
+namespace {
+
+// What the progression folder declares in the game and the board uses: the extra bottles the player owns.
+// The other balances stay out, so the board's own rules answer for undo, hints and inversions.
+constexpr const char* kProgressionData = R"y(
+- {type: IntVariable, name: ExtraBottles, default: 3}
+)y";
 
 /// The screens, the puzzle's assets and the board's, as one document, as the game loads its data: every
 /// asset exists before any is bound.
@@ -74,7 +74,7 @@ DataNode GameplayData(const std::filesystem::path& sourceAssets) {
 GameplayWorld::GameplayWorld(const std::filesystem::path& generatedAssets,
                              const std::filesystem::path& sourceAssets)
     : _world(WorldOptions{.assetRoots = {generatedAssets, sourceAssets}}) {
-    RegisterOnce();
+    RegisterGameplayTypes();
     _application =
         std::make_unique<Application>(_world, ApplicationOptions{.headless = true, .silent = true});
     _input = std::make_unique<Input>(_world);

@@ -10,6 +10,10 @@
 
 namespace tj::testing {
 
+/// Registers, once per process, every type the gameplay screen is made of: the engine, the framework, the
+/// shell, the puzzle and the board.
+void RegisterGameplayTypes();
+
 /// The gameplay screen alone in a headless world, as the board's tests and the board's benchmark both need
 /// it: the real art, prefabs and data of the screens, the puzzle and the board, the engine's input, and the
 /// few assets that the folders above the board bring in the game (the balances the power-ups spend). The
